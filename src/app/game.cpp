@@ -1,0 +1,123 @@
+#include "app/game.hpp"
+
+#include "app/setup.hpp"
+#include "console/screen.hpp"
+#include "opponent/monkey.hpp"
+#include "platform/platform.hpp"
+#include "rules/arithmetic.hpp"
+#include "rules/display.hpp"
+#include "rules/move_entry.hpp"
+
+#include <iostream>
+
+namespace {
+
+int read_starting_digit() {
+  for (;;) {
+    const int digit = platform::read_key() - '0';
+    std::cout << std::endl;
+    if (digit >= 0 && digit <= 9) return digit;
+    std::cout << "Invalid Number! Enter a valid number:" << std::endl;
+  }
+}
+
+// Both forms put the same words on the screen; only how the line ends differs.
+void announce_turn(bool player_one_to_move, const std::string& player_one_name,
+                   const std::string& player_two_name, const std::string& player_one_side,
+                   const std::string& player_two_side) {
+  if (!player_one_to_move) {
+    std::cout << player_two_name << ", it's your turn and" << " you're trying to make it "
+              << player_two_side << "!\n";
+  } else {
+    std::cout << player_one_name << ", it's your turn and you're trying" << " to make it "
+              << player_one_side << "!" << std::endl;
+  }
+}
+
+void show_position(double current_number, const NumberPool& pool) {
+  std::cout << "The current number is: " << format_number(current_number) << std::endl;
+  if (is_even_value(current_number)) {
+    std::cout << "The number is even.\n";
+  } else {
+    std::cout << "The number is odd." << std::endl;
+  }
+  std::cout << "The available choices are: ";
+  print_available(pool);
+  std::cout << std::endl;
+}
+
+// Reads moves until one passes both checks; the operator is only judged
+// once the digit passed, so a refused attempt writes a single message.
+void enter_valid_move(char& last_operator, int& last_digit, const NumberPool& pool) {
+  for (;;) {
+    read_move(last_operator, last_digit);
+    if (check_digit(last_digit, pool) && check_operator(last_operator, last_digit)) return;
+  }
+}
+
+void show_equation(double previous_number, char last_operator, int last_digit, double current_number) {
+  draw_header();
+  std::cout << format_number(previous_number) << " " << last_operator << " " << last_digit << " = "
+            << format_number(current_number) << std::endl;
+}
+
+}  // namespace
+
+void play_game(NumberPool& pool, double& current_number, double& previous_number,
+               char& last_operator, int& last_digit, int& player_count,
+               std::string& player_one_name, std::string& player_two_name,
+               std::string& player_one_side, std::string& player_two_side, bool& player_one_even,
+               int& difficulty, bool& player_one_to_move, int& computer_has_moved) {
+  draw_header();
+  player_count = ask_player_count();
+  draw_header();
+  ask_player_names(player_one_name, player_two_name, player_count);
+  if (player_count == 1) difficulty = ask_difficulty(player_one_name);
+  player_one_even = ask_sides(player_one_name, player_one_side, player_two_side);
+  show_welcome(player_one_name, player_two_name, player_one_side, player_two_side);
+  draw_header();
+
+  std::cout << "The available choices are: ";
+  print_available(pool);
+  std::cout << player_one_name << ", please enter a number to start: ";
+  last_digit = read_starting_digit();
+  pool[last_digit] = 0;
+  draw_header();
+  current_number = last_digit;
+
+  for (;;) {
+    computer_turn(difficulty, current_number, pool, player_one_even, player_one_to_move,
+                  last_operator, last_digit, previous_number, computer_has_moved);
+    if (all_used(pool)) break;
+
+    announce_turn(player_one_to_move, player_one_name, player_two_name, player_one_side,
+                  player_two_side);
+    player_one_to_move = !player_one_to_move;
+    show_position(current_number, pool);
+    previous_number = current_number;
+
+    enter_valid_move(last_operator, last_digit, pool);
+    pool[last_digit] = 0;
+    apply_move(current_number, last_operator, last_digit);
+    std::cout << std::endl;
+    if (all_used(pool)) break;
+
+    if (difficulty == 0) show_equation(previous_number, last_operator, last_digit, current_number);
+  }
+  show_final_result(current_number, player_one_even, player_one_name, player_two_name);
+}
+
+void show_final_result(double final_number, bool player_one_even,
+                       const std::string& player_one_name, const std::string& player_two_name) {
+  draw_header();
+  std::cout << "The final number is " << format_number(final_number) << "." << std::endl;
+  const bool even = is_even_value(final_number);
+  std::cout << (even ? "The final number is even." : "The final number is odd.") << std::endl;
+  if (even == player_one_even) {
+    std::cout << player_one_name << " is the winner!\n";
+  } else {
+    std::cout << player_two_name << " is the Winner!" << std::endl;
+  }
+  pause_screen();
+  clear_screen();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// One whole game, from the set-up dialogue to the final result.
+
+#include "rules/pool.hpp"
+
+#include <string>
+
+// Plays one game on the main loop's values. On entry the pool is full and
+// computer_has_moved, player_one_to_move and difficulty are 0.
+void play_game(NumberPool& pool, double& current_number, double& previous_number,
+               char& last_operator, int& last_digit, int& player_count,
+               std::string& player_one_name, std::string& player_two_name,
+               std::string& player_one_side, std::string& player_two_side, bool& player_one_even,
+               int& difficulty, bool& player_one_to_move, int& computer_has_moved);
+
+// Shows the final number, its parity and the winner, then pauses and clears.
+void show_final_result(double final_number, bool player_one_even,
+                       const std::string& player_one_name, const std::string& player_two_name);

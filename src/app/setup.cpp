@@ -1,0 +1,80 @@
+#include "app/setup.hpp"
+
+#include "app/names.hpp"
+#include "console/screen.hpp"
+#include "platform/platform.hpp"
+
+#include <iostream>
+
+namespace {
+
+// One key, echoed, then the end of line that follows every keyed answer.
+int read_answer_key() {
+  const int key = platform::read_key();
+  std::cout << std::endl;
+  return key;
+}
+
+}  // namespace
+
+int ask_player_count() {
+  for (;;) {
+    std::cout << "How many players are there? (1/2) ";
+    const int key = read_answer_key();
+    if (key == '1' || key == '2') return key - '0';
+  }
+}
+
+void ask_player_names(std::string& player_one_name, std::string& player_two_name, int player_count) {
+  std::cout << "Player One, What is your first name?  ";
+  player_one_name = keep_name(platform::read_line());
+  draw_header();
+  if (player_count == 2) {
+    std::cout << "Next player, what is your first name? ";
+    player_two_name = keep_name(platform::read_line());
+    draw_header();
+  } else {
+    player_two_name = "The Monkey";
+  }
+}
+
+int ask_difficulty(const std::string& player_one_name) {
+  draw_header();
+  std::cout << player_one_name << ", here are the available difficulty" << " levels of the monkey."
+            << std::endl;
+  std::cout << "\t(1) Blindfolded Monkey." << std::endl;
+  std::cout << "\t(2) Monkey with an Eye Patch." << std::endl;
+  std::cout << "\t(3) Barrel of Monkeys." << std::endl;
+  std::cout << "Please choose one: ";
+  for (;;) {
+    const int key = read_answer_key();
+    if (key >= '1' && key <= '3') return key - '0';
+    std::cout << "This monkey is not here.  Choose again!" << std::endl;
+  }
+}
+
+bool ask_sides(const std::string& player_one_name, std::string& player_one_side,
+               std::string& player_two_side) {
+  draw_header();
+  std::cout << player_one_name << ", would you like to be even or odd (e/o)? ";
+  int key = read_answer_key();
+  while (key != 'e' && key != 'o') {
+    std::cout << "(e/o)? ";
+    key = read_answer_key();
+  }
+  draw_header();
+  const bool even = key == 'e';
+  player_one_side = even ? "even" : "odd";
+  player_two_side = even ? "odd" : "even";
+  return even;
+}
+
+void show_welcome(const std::string& player_one_name, const std::string& player_two_name,
+                  const std::string& player_one_side, const std::string& player_two_side) {
+  std::cout << "\tWelcome to tallyquibble!" << std::endl;
+  std::cout << "\t" << player_one_name << ", you are playing against " << player_two_name << "."
+            << std::endl;
+  std::cout << "\tSince " << player_one_name << " is " << player_one_side << ",  "
+            << player_two_name << " is " << player_two_side << "!!!!" << std::endl;
+  pause_screen();
+}

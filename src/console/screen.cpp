@@ -1,0 +1,37 @@
+#include "console/screen.hpp"
+
+#include "platform/platform.hpp"
+
+#include <iostream>
+
+namespace {
+
+constexpr const char* header_lines[] = {
+    "********************************************************\n",
+    "*                                                      *\n",
+    "*                    TALLYQUIBBLE                      *\n",
+    "*                                                      *\n",
+    "*              a game by Mara and Teodor               *\n",
+    "*                                                      *\n",
+    "*                                                      *\n",
+    "********************************************************\n\n",
+};
+
+}  // namespace
+
+void setup_console() { platform::colour_console(); }
+
+void clear_screen() {
+  std::cout.flush();
+  platform::clear_console();
+}
+
+void pause_screen() {
+  std::cout.flush();
+  platform::pause_console();
+}
+
+void draw_header() {
+  clear_screen();
+  for (const char* line : header_lines) std::cout << line;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The one doorway from the game to the operating system. Game code calls
+// these and nothing else of the OS; each platform defines them in a file of
+// its own, and the tests link a scripted stand-in.
+//
+// Every call that waits (a key, a line, a pause, a sleep) or that hands the
+// screen to someone else (colour, clear) first flushes std::cout, so whatever
+// the game wrote is on the screen before the wait begins.
+
+#include <string>
+
+namespace platform {
+
+// Colours the console bright yellow on blue for the rest of the run. The
+// colour is deliberately left in place when the program ends.
+void colour_console();
+
+// Blanks the screen and puts the cursor in the top-left corner.
+void clear_console();
+
+// Writes the press-any-key message, waits for one key (not echoed) and ends
+// the line. At end of input the program ends instead, as read_key says.
+void pause_console();
+
+// Reads one key without waiting for Enter and echoes it. Returns its code,
+// 0 to 255. At end of input the program ends with exit status 1 and writes
+// nothing more: a game that can no longer be answered must not spin.
+int read_key();
+
+// Reads one line typed in the terminal's own line mode (its echo and
+// editing); the newline is consumed and not returned, and the program does
+// not echo it. A platform may keep only the head of a very long line, but
+// always consumes the whole line. At end of input returns what was read,
+// possibly "".
+std::string read_line();
+
+// Waits the given number of milliseconds.
+void sleep_ms(int milliseconds);
+
+}  // namespace platform

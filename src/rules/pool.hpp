@@ -1,0 +1,18 @@
+#pragma once
+// The ten digits of a game, each of which may be played once.
+
+#include <array>
+#include <cstdint>
+
+// Flag per digit 0..9: 1 while the digit is available, 0 once it was played.
+// Whoever completes a move sets its digit's flag to 0.
+using NumberPool = std::array<std::int32_t, 10>;
+
+// Makes all ten digits available again.
+void reset_pool(NumberPool& pool);
+
+// Writes each available digit followed by one space, then an end of line.
+void print_available(const NumberPool& pool);
+
+// True when no digit is left.
+bool all_used(const NumberPool& pool);

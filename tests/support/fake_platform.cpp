@@ -1,0 +1,104 @@
+#include "support/fake_platform.hpp"
+
+#include "platform/key_echo.hpp"
+#include "platform/platform.hpp"
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+struct Script {
+  std::string input;
+  std::size_t position = 0;
+  std::vector<fake::Event> events;
+  std::ostringstream* output = nullptr;
+};
+
+Script script;
+
+std::size_t transcript_size() {
+  std::cout.flush();
+  return script.output ? static_cast<std::size_t>(script.output->tellp()) : 0;
+}
+
+void record(fake::EventKind kind, int milliseconds = 0) {
+  script.events.push_back({kind, milliseconds, transcript_size()});
+}
+
+int next_byte() {
+  if (script.position >= script.input.size()) throw fake::EndOfInput{};
+  return static_cast<unsigned char>(script.input[script.position++]);
+}
+
+}  // namespace
+
+namespace fake {
+
+Console::Console(std::string_view input) : saved_(std::cout.rdbuf(captured_.rdbuf())) {
+  script = Script{std::string(input), 0, {}, &captured_};
+}
+
+Console::~Console() {
+  std::cout.rdbuf(saved_);
+  script = Script{};
+}
+
+std::string Console::transcript() const { return captured_.str(); }
+
+std::size_t Console::unread() const { return script.input.size() - script.position; }
+
+const std::vector<Event>& Console::events() const { return script.events; }
+
+std::vector<int> Console::sleeps() const {
+  std::vector<int> waits;
+  for (const Event& event : script.events) {
+    if (event.kind == EventKind::sleep) waits.push_back(event.milliseconds);
+  }
+  return waits;
+}
+
+std::size_t Console::count(EventKind kind) const {
+  return static_cast<std::size_t>(std::count_if(
+      script.events.begin(), script.events.end(), [kind](const Event& event) { return event.kind == kind; }));
+}
+
+}  // namespace fake
+
+namespace platform {
+
+void colour_console() { record(fake::EventKind::colour); }
+
+void clear_console() {
+  record(fake::EventKind::clear);
+  std::cout << '\f';
+}
+
+void pause_console() {
+  record(fake::EventKind::pause);
+  std::cout << "Press any key to continue . . . ";
+  next_byte();
+  std::cout << '\n';
+}
+
+int read_key() {
+  record(fake::EventKind::key);
+  const int key = next_byte();
+  if (echoes_key(key)) std::cout << static_cast<char>(key);
+  return key;
+}
+
+std::string read_line() {
+  record(fake::EventKind::line);
+  std::string line;
+  while (script.position < script.input.size()) {
+    const char byte = script.input[script.position++];
+    if (byte == '\n') break;
+    line.push_back(byte);
+  }
+  return line;
+}
+
+void sleep_ms(int milliseconds) { record(fake::EventKind::sleep, milliseconds); }
+
+}  // namespace platform

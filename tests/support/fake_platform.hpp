@@ -1,0 +1,56 @@
+#pragma once
+// A scripted console for in-process tests.
+//
+// Input is a byte string: read_key takes one byte (echoed when printable, as
+// the real console does), read_line takes the bytes up to a newline. Output
+// is whatever the game writes to std::cout; a clear shows as "\f" and a
+// pause as the press-any-key line, exactly as the real game writes them to a
+// pipe, so in-process transcripts and piped ones read the same. Clears,
+// pauses, sleeps and the colour call are also recorded as events, each with
+// the length the transcript had when it happened.
+//
+// When the script runs out, the next key read or pause throws EndOfInput,
+// where the real game would end with exit status 1.
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fake {
+
+enum class EventKind { colour, clear, pause, sleep, key, line };
+
+struct Event {
+  EventKind kind;
+  int milliseconds;            // sleeps only
+  std::size_t transcript_size; // output length when the event happened
+  bool operator==(const Event&) const = default;
+};
+
+struct EndOfInput {};
+
+// Captures std::cout and scripts the input for as long as it lives.
+class Console {
+ public:
+  explicit Console(std::string_view input = {});
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  // Everything written so far.
+  std::string transcript() const;
+  // Bytes of input not yet read.
+  std::size_t unread() const;
+  const std::vector<Event>& events() const;
+  // The sleeps, in order, in milliseconds.
+  std::vector<int> sleeps() const;
+  // How many events of a kind were recorded.
+  std::size_t count(EventKind kind) const;
+
+ private:
+  mutable std::ostringstream captured_;
+  std::streambuf* saved_;
+};
+
+}  // namespace fake
