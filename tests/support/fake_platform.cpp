@@ -13,6 +13,7 @@ struct Script {
   std::size_t position = 0;
   std::vector<fake::Event> events;
   std::ostringstream* output = nullptr;
+  fake::Responder responder;
 };
 
 Script script;
@@ -26,8 +27,16 @@ void record(fake::EventKind kind, int milliseconds = 0) {
   script.events.push_back({kind, milliseconds, transcript_size()});
 }
 
+bool more_input() {
+  if (script.position < script.input.size()) return true;
+  if (!script.responder || !script.output) return false;
+  script.input = script.responder(script.output->str());
+  script.position = 0;
+  return !script.input.empty();
+}
+
 int next_byte() {
-  if (script.position >= script.input.size()) throw fake::EndOfInput{};
+  if (!more_input()) throw fake::EndOfInput{};
   return static_cast<unsigned char>(script.input[script.position++]);
 }
 
@@ -35,8 +44,9 @@ int next_byte() {
 
 namespace fake {
 
-Console::Console(std::string_view input) : saved_(std::cout.rdbuf(captured_.rdbuf())) {
-  script = Script{std::string(input), 0, {}, &captured_};
+Console::Console(std::string_view input, Responder responder)
+    : saved_(std::cout.rdbuf(captured_.rdbuf())) {
+  script = Script{std::string(input), 0, {}, &captured_, std::move(responder)};
 }
 
 Console::~Console() {
@@ -91,7 +101,7 @@ int read_key() {
 std::string read_line() {
   record(fake::EventKind::line);
   std::string line;
-  while (script.position < script.input.size()) {
+  while (more_input()) {
     const char byte = script.input[script.position++];
     if (byte == '\n') break;
     line.push_back(byte);

@@ -9,9 +9,12 @@
 // pauses, sleeps and the colour call are also recorded as events, each with
 // the length the transcript had when it happened.
 //
-// When the script runs out, the next key read or pause throws EndOfInput,
-// where the real game would end with exit status 1.
+// When the script runs out, a responder (if one is set) is asked for more,
+// given the transcript so far, as a player reads the screen before typing.
+// When there is no more, the next key read or pause throws EndOfInput, where
+// the real game would end with exit status 1.
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -30,10 +33,12 @@ struct Event {
 
 struct EndOfInput {};
 
+using Responder = std::function<std::string(const std::string& transcript)>;
+
 // Captures std::cout and scripts the input for as long as it lives.
 class Console {
  public:
-  explicit Console(std::string_view input = {});
+  explicit Console(std::string_view input = {}, Responder responder = {});
   ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
