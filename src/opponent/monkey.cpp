@@ -1,4 +1,55 @@
 #include "opponent/monkey.hpp"
 
-// Placeholder until the Monkey lands: it never moves.
-void computer_turn(int, double&, NumberPool&, bool, bool&, char&, int, double&, int&) {}
+#include "console/screen.hpp"
+#include "opponent/choice.hpp"
+#include "rules/arithmetic.hpp"
+#include "rules/display.hpp"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+// "before op digit = after", without the end of line.
+void write_equation(double before, char move_operator, int digit, double after) {
+  std::cout << format_number(before) << " " << move_operator << " " << digit << " = "
+            << format_number(after);
+}
+
+// The human's latest move, which a one-player game shows nowhere else.
+void show_recap(double previous_number, char last_operator, int last_digit, double current_number) {
+  write_equation(previous_number, last_operator, last_digit, current_number);
+  std::cout << std::endl << std::endl;
+}
+
+void show_move(double previous_number, const MonkeyMove& move, double current_number) {
+  std::cout << "It is the Monkey's turn!" << std::endl;
+  std::cout << "The Monkey chooses: " << move.operator_character << move.digit << std::endl;
+  write_equation(previous_number, move.operator_character, move.digit, current_number);
+  std::cout << std::endl;
+}
+
+}  // namespace
+
+void computer_turn(int difficulty, double& current_number, NumberPool& pool, bool player_one_even,
+                   bool& player_one_to_move, char& last_operator, int last_digit,
+                   double& previous_number, int& computer_has_moved) {
+  if (difficulty < 1 || difficulty > 3) return;
+  draw_header();
+  if (computer_has_moved == 1) {
+    show_recap(previous_number, last_operator, last_digit, current_number);
+  }
+  computer_has_moved = 1;
+  previous_number = current_number;
+
+  const MonkeyMove move =
+      choose_move(difficulty, current_number, pool, player_one_even, std::rand).move;
+  pool[move.digit] = 0;
+  last_operator = move.operator_character;
+  current_number = moved_number(current_number, last_operator, move.digit);
+
+  show_move(previous_number, move, current_number);
+  pause_screen();
+  draw_header();
+  player_one_to_move = true;
+}

@@ -1,0 +1,83 @@
+// A one-player game against the real game's Monkey, played through pipes by
+// a script that reads the screen before every answer, as a person would:
+// the Monkey draws its moves by chance, so the script cannot know them.
+
+#include "real_game.hpp"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+using real_game::Game;
+
+// The first digit listed after the last "The available choices are: ".
+char first_available_digit(const std::string& output, std::size_t from) {
+  const std::string label = "The available choices are: ";
+  const std::size_t at = output.rfind(label);
+  EXPECT_NE(at, std::string::npos);
+  EXPECT_GE(at, from);
+  return output.at(at + label.size());
+}
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(OnePlayerGame, MonkeyMovesFirstAndLastAndThePlayerIsAlwaysAnnounced) {
+  Game game(Game::Wiring::pipes);
+  std::size_t at = game.wait_past("(3) Quit", 0);
+  game.type("2");
+  at = game.wait_past("(1/2) ", at);
+  game.type("1");
+  at = game.wait_past("first name?  ", at);
+  game.type("Ann\n");
+  at = game.wait_past("Please choose one: ", at);
+  game.type("3");
+  at = game.wait_past("(e/o)? ", at);
+  game.type("o");
+  at = game.wait_past("Press any key to continue . . . ", at);
+  game.type(" ");
+  at = game.wait_past("please enter a number to start: ", at);
+  game.type("7");
+  const std::size_t game_start = at;
+
+  for (int human_moves = 0; human_moves <= 4; ++human_moves) {
+    at = game.wait_past("It is the Monkey's turn!\n", at);
+    at = game.wait_past("Press any key to continue . . . ", at);
+    game.type(" ");
+    if (human_moves == 4) break;
+    at = game.wait_past("Ann, it's your turn and you're trying to make it odd!\n", at);
+    at = game.wait_past("Please enter an operator, and then an available number: ", at);
+    game.type(std::string("+") + first_available_digit(game.output(), game_start));
+  }
+  at = game.wait_past("The final number is ", at);
+  const std::size_t result = at;
+  at = game.wait_past("Press any key to continue . . . ", at);
+  game.type(" ");
+  game.wait_past("(3) Quit", at);
+  game.type("3");
+  const real_game::Ending ending = game.wait_for_end();
+  EXPECT_TRUE(ending.exited);
+  EXPECT_EQ(ending.exit_status, 0);
+
+  const std::string played = ending.output.substr(game_start, result - game_start);
+  EXPECT_EQ(count_of(played, "It is the Monkey's turn!"), 5u);
+  EXPECT_EQ(count_of(played, "it's your turn"), 4u);
+  EXPECT_EQ(count_of(played, "Ann, it's your turn"), 4u);
+  // After the Monkey's fifth move the game is over: no one is announced.
+  EXPECT_EQ(played.find("it's your turn", played.rfind("It is the Monkey's turn!")), std::string::npos);
+
+  static const std::regex verdict(
+      "The final number is ([-0-9.e+]+)\\.\nThe final number is (even|odd)\\.\n"
+      "(Ann is the winner!|The Monkey is the Winner!)\n");
+  std::smatch lines;
+  const std::string tail = ending.output.substr(result - std::string("The final number is ").size());
+  ASSERT_TRUE(std::regex_search(tail, lines, verdict)) << tail;
+  EXPECT_EQ(lines[3] == "Ann is the winner!", lines[2] == "odd");
+}
+
+}  // namespace

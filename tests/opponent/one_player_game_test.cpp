@@ -1,0 +1,107 @@
+// Whole one-player games through play_game, one per level: the Monkey moves
+// right after the starting digit and after every human move, five times.
+
+#include "app/game.hpp"
+#include "opponent/choice.hpp"
+#include "rules/arithmetic.hpp"
+#include "rules/display.hpp"
+#include "support/fake_platform.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct PlannedGame {
+  std::string input;                // every key and line the human gives
+  std::vector<std::string> monkey;  // the Monkey's "+4"-style moves, in order
+  double final_number;
+};
+
+int lowest_available(const NumberPool& pool) {
+  int digit = 0;
+  while (pool[digit] == 0) ++digit;
+  return digit;
+}
+
+// Works the game out ahead on a copy of rand()'s sequence, so the script can
+// hold the human's moves: Ann plays even and always adds her lowest digit.
+PlannedGame plan_game(int level, unsigned seed, int starting_digit) {
+  PlannedGame plan{"1Ann\n" + std::to_string(level) + "e " + std::to_string(starting_digit), {}, 0};
+  NumberPool pool;
+  pool.fill(1);
+  pool[starting_digit] = 0;
+  double number = starting_digit;
+  std::srand(seed);
+  for (;;) {
+    const MonkeyMove move = choose_move(level, number, pool, true, std::rand).move;
+    pool[move.digit] = 0;
+    number = moved_number(number, move.operator_character, move.digit);
+    plan.monkey.push_back(std::string(1, move.operator_character) + std::to_string(move.digit));
+    plan.input += "k";  // the Monkey's pause
+    if (all_used(pool)) break;
+    const int digit = lowest_available(pool);
+    pool[digit] = 0;
+    number = moved_number(number, '+', digit);
+    plan.input += "+" + std::to_string(digit);
+  }
+  plan.input += "k";  // the final result's pause
+  plan.final_number = number;
+  return plan;
+}
+
+std::vector<std::string> monkey_moves_shown(const std::string& transcript) {
+  const std::string marker = "The Monkey chooses: ";
+  std::vector<std::string> moves;
+  for (auto at = transcript.find(marker); at != std::string::npos;
+       at = transcript.find(marker, at + 1)) {
+    const auto start = at + marker.size();
+    moves.push_back(transcript.substr(start, transcript.find('\n', start) - start));
+  }
+  return moves;
+}
+
+class OnePlayerGame : public testing::TestWithParam<int> {};
+
+TEST_P(OnePlayerGame, MonkeyMakesMovesOneThreeFiveSevenAndNine) {
+  const int level = GetParam();
+  const unsigned seed = 4242u + static_cast<unsigned>(level);
+  const PlannedGame plan = plan_game(level, seed, 7);
+  ASSERT_EQ(plan.monkey.size(), 5u);
+
+  NumberPool pool;
+  pool.fill(1);
+  double current_number = -1, previous_number = -1;
+  char last_operator = '?';
+  int last_digit = -1, player_count = 0, difficulty = 0, computer_has_moved = 0;
+  std::string player_one_name, player_two_name, player_one_side, player_two_side;
+  bool player_one_even = false, player_one_to_move = false;
+
+  std::srand(seed);
+  fake::Console console(plan.input);
+  play_game(pool, current_number, previous_number, last_operator, last_digit, player_count,
+            player_one_name, player_two_name, player_one_side, player_two_side, player_one_even,
+            difficulty, player_one_to_move, computer_has_moved);
+  const std::string transcript = console.transcript();
+
+  EXPECT_EQ(console.unread(), 0u);
+  EXPECT_EQ(difficulty, level);
+  EXPECT_TRUE(all_used(pool));
+  EXPECT_EQ(monkey_moves_shown(transcript), plan.monkey);
+  EXPECT_EQ(current_number, plan.final_number);
+  EXPECT_EQ(console.count(fake::EventKind::pause), 7u) << "welcome, five Monkey turns, result";
+
+  const bool ann_wins = is_even_value(plan.final_number);
+  const std::string result = "The final number is " + format_number(plan.final_number) + ".\n" +
+                             (ann_wins ? "The final number is even.\nAnn is the winner!\n"
+                                       : "The final number is odd.\nThe Monkey is the Winner!\n");
+  EXPECT_NE(transcript.find(result + "Press any key to continue . . . \n\f"), std::string::npos)
+      << transcript.substr(transcript.size() > 400 ? transcript.size() - 400 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, OnePlayerGame, testing::Values(1, 2, 3));
+
+}  // namespace
