@@ -57,8 +57,8 @@ void enter_valid_move(char& last_operator, int& last_digit, const NumberPool& po
 
 void show_equation(double previous_number, char last_operator, int last_digit, double current_number) {
   draw_header();
-  std::cout << format_number(previous_number) << " " << last_operator << " " << last_digit << " = "
-            << format_number(current_number) << std::endl;
+  std::cout << format_equation(previous_number, last_operator, last_digit, current_number)
+            << std::endl;
 }
 
 }  // namespace

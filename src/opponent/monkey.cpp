@@ -10,23 +10,18 @@
 
 namespace {
 
-// "before op digit = after", without the end of line.
-void write_equation(double before, char move_operator, int digit, double after) {
-  std::cout << format_number(before) << " " << move_operator << " " << digit << " = "
-            << format_number(after);
-}
-
 // The human's latest move, which a one-player game shows nowhere else.
 void show_recap(double previous_number, char last_operator, int last_digit, double current_number) {
-  write_equation(previous_number, last_operator, last_digit, current_number);
-  std::cout << std::endl << std::endl;
+  std::cout << format_equation(previous_number, last_operator, last_digit, current_number)
+            << std::endl
+            << std::endl;
 }
 
 void show_move(double previous_number, const MonkeyMove& move, double current_number) {
   std::cout << "It is the Monkey's turn!" << std::endl;
   std::cout << "The Monkey chooses: " << move.operator_character << move.digit << std::endl;
-  write_equation(previous_number, move.operator_character, move.digit, current_number);
-  std::cout << std::endl;
+  std::cout << format_equation(previous_number, move.operator_character, move.digit, current_number)
+            << std::endl;
 }
 
 }  // namespace

@@ -12,3 +12,8 @@ std::string format_number(double number) {
   text << number;
   return text.str();
 }
+
+std::string format_equation(double before, char move_operator, int digit, double after) {
+  return format_number(before) + " " + move_operator + " " + std::to_string(digit) + " = " +
+         format_number(after);
+}

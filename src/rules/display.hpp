@@ -6,3 +6,7 @@
 #include <string>
 
 std::string format_number(double number);
+
+// A move as an equation, "7 * 3 = 21": the number before, the operator, the
+// digit, and the number after.
+std::string format_equation(double before, char move_operator, int digit, double after);

@@ -88,4 +88,26 @@ TEST_F(DisturbedStreams, GlobalLocaleDoesNotLeakIn) {
   EXPECT_EQ(format_number(-2.3), "-2.3");
 }
 
+struct EquationCase {
+  double before;
+  char move_operator;
+  int digit;
+  double after;
+  const char* written;
+};
+
+class Equation : public testing::TestWithParam<EquationCase> {};
+
+TEST_P(Equation, WritesBothNumbersInTheGameFormat) {
+  const EquationCase& move = GetParam();
+  EXPECT_EQ(format_equation(move.before, move.move_operator, move.digit, move.after), move.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, Equation,
+                         testing::Values(EquationCase{7, '*', 3, 21, "7 * 3 = 21"},
+                                         EquationCase{7.5, '+', 9, 16.5, "7.5 + 9 = 16.5"},
+                                         EquationCase{0, '-', 1, -1, "0 - 1 = -1"},
+                                         EquationCase{2.3 - 1, '/', 4, 0.3, "1.3 / 4 = 0.3"},
+                                         EquationCase{60480, '*', 9, 544320, "60480 * 9 = 544320"}));
+
 }  // namespace
