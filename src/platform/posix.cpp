@@ -44,19 +44,28 @@ Terminal terminal;
 // Read by the signal handlers, so it must be a lock-free atomic flag.
 volatile std::sig_atomic_t in_key_mode = 0;
 
-void set_modes(const termios& modes) { tcsetattr(STDIN_FILENO, TCSANOW, &modes); }
+// The modes and the flag change as one: the signals whose handlers read the
+// flag are held off meanwhile. A stop that slipped in between the two would
+// otherwise see key mode, and take it up again on continuing after the game
+// had left it for good.
+void set_modes(const termios& modes, bool key_mode) {
+  sigset_t handled;
+  sigset_t previous;
+  sigemptyset(&handled);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGTSTP}) sigaddset(&handled, signal_number);
+  sigprocmask(SIG_BLOCK, &handled, &previous);
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  in_key_mode = key_mode;
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
 
 void restore_found_modes() {
-  if (in_key_mode) {
-    set_modes(terminal.found);
-    in_key_mode = 0;
-  }
+  if (in_key_mode) set_modes(terminal.found, false);
 }
 
 void enter_key_mode() {
   if (!terminal.input_is_terminal) return;
-  in_key_mode = 1;
-  set_modes(terminal.key_mode);
+  set_modes(terminal.key_mode, true);
 }
 
 void leave_key_mode() {

@@ -52,6 +52,59 @@ std::chrono::milliseconds left_until(Clock::time_point deadline) {
   return left.count() > 0 ? left : std::chrono::milliseconds(0);
 }
 
+void report(int fd, const std::string& line) {
+  const std::string text = line + "\n";
+  const ssize_t ignored = write(fd, text.data(), text.size());
+  (void)ignored;
+}
+
+// The job-control parent, as a shell is to a job: it leads (setsid) with the
+// terminal as its controlling terminal, and puts the game in a process group
+// of its own in the foreground. It reports each change in the game's state
+// on `report_fd` and ends as the game ended.
+[[noreturn]] void lead_game(int terminal_fd, int report_fd) {
+  setsid();
+  ioctl(terminal_fd, TIOCSCTTY, 0);
+  const pid_t game = fork();
+  if (game == 0) {
+    setpgid(0, 0);
+    // A background group may only take the foreground with SIGTTOU ignored.
+    std::signal(SIGTTOU, SIG_IGN);
+    tcsetpgrp(terminal_fd, getpid());
+    std::signal(SIGTTOU, SIG_DFL);
+    dup2(terminal_fd, STDIN_FILENO);
+    dup2(terminal_fd, STDOUT_FILENO);
+    dup2(terminal_fd, STDERR_FILENO);
+    close(terminal_fd);
+    close(report_fd);
+    setenv("TERM", "xterm-256color", 1);
+    exec_game();
+  }
+  setpgid(game, game);  // whichever of the two runs first
+  report(report_fd, "pid " + std::to_string(game));
+  for (;;) {
+    int status = 0;
+    if (waitpid(game, &status, WUNTRACED | WCONTINUED) < 0) {
+      if (errno == EINTR) continue;
+      _exit(127);
+    }
+    if (WIFSTOPPED(status)) {
+      report(report_fd, "stopped " + std::to_string(WSTOPSIG(status)));
+    } else if (WIFCONTINUED(status)) {
+      report(report_fd, "continued");
+    } else if (WIFEXITED(status)) {
+      report(report_fd, "exited " + std::to_string(WEXITSTATUS(status)));
+      _exit(WEXITSTATUS(status));
+    } else if (WIFSIGNALED(status)) {
+      const int signal_number = WTERMSIG(status);
+      report(report_fd, "killed " + std::to_string(signal_number));
+      std::signal(signal_number, SIG_DFL);
+      raise(signal_number);
+      _exit(128 + signal_number);
+    }
+  }
+}
+
 }  // namespace
 
 Ending run_piped(std::string_view input) {
@@ -96,6 +149,74 @@ Ending run_piped(std::string_view input) {
   return ending_from(status, std::move(output));
 }
 
+std::vector<Ending> run_piped_side_by_side(const std::vector<std::string>& inputs) {
+  std::signal(SIGPIPE, SIG_IGN);
+  struct Running {
+    pid_t pid;
+    int output_fd;
+    std::string output;
+  };
+  std::vector<Running> games;
+  for (const std::string& input : inputs) {
+    // Close-on-exec, so no game holds another's pipes open.
+    int to_game[2];
+    int from_game[2];
+    if (pipe2(to_game, O_CLOEXEC) != 0 || pipe2(from_game, O_CLOEXEC) != 0) fail("pipe");
+    const pid_t child = fork();
+    if (child < 0) fail("fork");
+    if (child == 0) {
+      dup2(to_game[0], STDIN_FILENO);
+      dup2(from_game[1], STDOUT_FILENO);
+      exec_game();
+    }
+    close(to_game[0]);
+    close(from_game[1]);
+    if (!input.empty()) {
+      const ssize_t ignored = write(to_game[1], input.data(), input.size());
+      (void)ignored;
+    }
+    close(to_game[1]);
+    games.push_back({child, from_game[0], {}});
+  }
+
+  const auto deadline = Clock::now() + std::chrono::seconds(60);
+  for (std::size_t open = games.size(); open > 0;) {
+    std::vector<pollfd> ready;
+    std::vector<Running*> owners;
+    for (Running& game : games) {
+      if (game.output_fd < 0) continue;
+      ready.push_back({game.output_fd, POLLIN, 0});
+      owners.push_back(&game);
+    }
+    if (poll(ready.data(), ready.size(), static_cast<int>(left_until(deadline).count())) <= 0) {
+      for (Running& game : games) kill(game.pid, SIGKILL);
+      throw std::runtime_error("the games did not end in time");
+    }
+    for (std::size_t index = 0; index < ready.size(); ++index) {
+      if (ready[index].revents == 0) continue;
+      char buffer[4096];
+      const ssize_t got = read(ready[index].fd, buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got > 0) {
+        owners[index]->output.append(buffer, static_cast<std::size_t>(got));
+        continue;
+      }
+      close(owners[index]->output_fd);
+      owners[index]->output_fd = -1;
+      --open;
+    }
+  }
+
+  std::vector<Ending> endings;
+  for (Running& game : games) {
+    int status = 0;
+    while (waitpid(game.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    endings.push_back(ending_from(status, std::move(game.output)));
+  }
+  return endings;
+}
+
 Game::Game(Wiring wiring) {
   std::signal(SIGPIPE, SIG_IGN);
   if (wiring == Wiring::pipes) {
@@ -114,6 +235,7 @@ Game::Game(Wiring wiring) {
     close(from_game[1]);
     input_fd_ = to_game[1];
     output_fd_ = from_game[0];
+    game_ = child_;
     return;
   }
 
@@ -123,6 +245,25 @@ Game::Game(Wiring wiring) {
   size.ws_col = 80;
   if (openpty(&controller, &terminal_fd_, nullptr, nullptr, &size) != 0) fail("openpty");
   if (tcgetattr(terminal_fd_, &original_) != 0) fail("tcgetattr");
+  if (wiring == Wiring::job_control) {
+    int states[2];
+    if (pipe(states) != 0) fail("pipe");
+    child_ = fork();
+    if (child_ < 0) fail("fork");
+    if (child_ == 0) {
+      close(controller);
+      close(states[0]);
+      lead_game(terminal_fd_, states[1]);
+    }
+    close(states[1]);
+    state_fd_ = states[0];
+    input_fd_ = controller;
+    output_fd_ = controller;
+    const std::string started = next_state_change();
+    if (started.rfind("pid ", 0) != 0) throw std::runtime_error("the game's parent did not start it");
+    game_ = static_cast<pid_t>(std::stol(started.substr(4)));
+    return;
+  }
   child_ = fork();
   if (child_ < 0) fail("fork");
   if (child_ == 0) {
@@ -138,9 +279,12 @@ Game::Game(Wiring wiring) {
   }
   input_fd_ = controller;
   output_fd_ = controller;
+  game_ = child_;
 }
 
 Game::~Game() {
+  if (!ended_ && game_ > 0 && game_ != child_) kill(game_, SIGKILL);
+  if (state_fd_ >= 0) close(state_fd_);
   if (!ended_ && child_ > 0) {
     kill(child_, SIGKILL);
     int status = 0;
@@ -190,7 +334,33 @@ void Game::close_input() {
   }
 }
 
-void Game::send_signal(int signal_number) { kill(child_, signal_number); }
+void Game::send_signal(int signal_number) { kill(game_, signal_number); }
+
+void Game::resize(unsigned short rows, unsigned short columns) {
+  winsize size{};
+  size.ws_row = rows;
+  size.ws_col = columns;
+  if (ioctl(output_fd_, TIOCSWINSZ, &size) != 0) fail("TIOCSWINSZ");
+}
+
+std::string Game::next_state_change(std::chrono::milliseconds limit) {
+  const auto deadline = Clock::now() + limit;
+  for (;;) {
+    const std::size_t end = states_.find('\n');
+    if (end != std::string::npos) {
+      std::string line = states_.substr(0, end);
+      states_.erase(0, end + 1);
+      return line;
+    }
+    pollfd ready{state_fd_, POLLIN, 0};
+    if (poll(&ready, 1, static_cast<int>(left_until(deadline).count())) <= 0) return "";
+    char buffer[256];
+    const ssize_t got = read(state_fd_, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return "";
+    states_.append(buffer, static_cast<std::size_t>(got));
+  }
+}
 
 bool Game::still_running() {
   if (ended_) return false;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <sys/types.h>
 #include <termios.h>
@@ -25,12 +26,20 @@ struct Ending {
 // collects everything it writes until it ends.
 Ending run_piped(std::string_view input);
 
+// Runs one game per input, all at the same time, each as run_piped does;
+// the endings come in the order of the inputs.
+std::vector<Ending> run_piped_side_by_side(const std::vector<std::string>& inputs);
+
 // A running game whose input is typed while it runs. Output accumulates and
 // can be waited for; every wait has a limit, so a hung game fails the test
 // instead of hanging it.
 class Game {
  public:
-  enum class Wiring { pipes, terminal };
+  // job_control: on a terminal of its own, as the foreground process group
+  // under a parent that waits for it as a shell does. Only there can the
+  // game be stopped with SIGTSTP: Linux will not stop an orphaned process
+  // group, one with no parent outside it on the same terminal.
+  enum class Wiring { pipes, terminal, job_control };
 
   explicit Game(Wiring wiring);
   ~Game();
@@ -47,7 +56,13 @@ class Game {
                         std::chrono::milliseconds limit = 20s);
   void type(std::string_view keys);
   void close_input();  // end of input
-  void send_signal(int signal_number);
+  void send_signal(int signal_number);  // to the game itself
+  // The terminal's window changes size, as when a person drags its corner.
+  void resize(unsigned short rows, unsigned short columns);
+  // Job-control wiring: the next change in the game's state its parent saw
+  // — "stopped <signal>", "continued", "exited <status>", "killed <signal>"
+  // — or "" when the limit passes first.
+  std::string next_state_change(std::chrono::milliseconds limit = 20s);
 
   // Waits for the game to end; reads what remains of its output.
   Ending wait_for_end(std::chrono::milliseconds limit = 30s);
@@ -63,6 +78,9 @@ class Game {
   bool read_some(std::chrono::milliseconds limit);
 
   pid_t child_ = -1;
+  pid_t game_ = -1;       // child_ itself unless under job control
+  int state_fd_ = -1;     // job control: the parent's reports, a line each
+  std::string states_;
   int input_fd_ = -1;
   int output_fd_ = -1;
   int terminal_fd_ = -1;  // the game's side of its terminal, kept to read its modes

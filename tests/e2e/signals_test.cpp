@@ -1,0 +1,153 @@
+// Signals reaching the real game on a terminal while it waits. Those that
+// end it put the terminal's modes back first and end it by that same signal,
+// so the shell sees how it ended; a stop gives the terminal back while
+// stopped, and a continue returns to the same wait in key mode; a resized
+// window changes nothing at all.
+
+#include "real_game.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <tuple>
+
+namespace {
+
+using real_game::Game;
+
+constexpr std::string_view menu_box_end = "********\r\n";
+constexpr std::string_view refusal = "That is not a valid choice!  Pick again: ";
+constexpr std::string_view name_prompt = "Player One, What is your first name?  ";
+
+// The game takes up key mode a moment after it writes the prompt, and gives
+// it back a moment after a key; polls for the modes, with a bound.
+bool comes_to(const Game& game, bool key_mode) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (((game.terminal_modes().c_lflag & ICANON) == 0) == key_mode) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// Up to the main menu's key wait; returns where the menu box ends.
+std::size_t reach_menu(Game& game) {
+  const std::size_t at = game.wait_past(menu_box_end, game.wait_past("(3) Quit", 0));
+  EXPECT_TRUE(comes_to(game, true));
+  return at;
+}
+
+// Up to the read of player one's name in a one-player game; returns where
+// the prompt ends.
+std::size_t reach_name(Game& game) {
+  const std::size_t menu = reach_menu(game);
+  game.type("2");
+  const std::size_t count = game.wait_past("(1/2) ", menu);
+  EXPECT_TRUE(comes_to(game, true));
+  game.type("1");
+  const std::size_t name = game.wait_past(name_prompt, count);
+  EXPECT_TRUE(comes_to(game, false));
+  return name;
+}
+
+enum class Wait { key, name };
+
+struct Fatal {
+  const char* name;
+  int signal_number;
+  bool typed;  // Ctrl-C on the terminal rather than kill()
+};
+
+void PrintTo(const Fatal& fatal, std::ostream* out) { *out << fatal.name; }
+void PrintTo(Wait wait, std::ostream* out) { *out << (wait == Wait::key ? "key" : "name"); }
+
+const Fatal fatal_signals[] = {
+    {"CtrlC", SIGINT, true},
+    {"Terminate", SIGTERM, false},
+    {"HangUp", SIGHUP, false},
+};
+
+class FatalSignal : public testing::TestWithParam<std::tuple<Fatal, Wait>> {};
+
+TEST_P(FatalSignal, RestoresTheTerminalAndEndsByTheSameSignal) {
+  const auto [fatal, wait] = GetParam();
+  Game game(Game::Wiring::terminal);
+  if (wait == Wait::key) {
+    reach_menu(game);
+  } else {
+    reach_name(game);
+    game.type("Ann");  // a name half typed
+  }
+  if (fatal.typed) {
+    game.type("\x03");
+  } else {
+    game.send_signal(fatal.signal_number);
+  }
+  const real_game::Ending ending = game.wait_for_end();
+  EXPECT_FALSE(ending.exited);
+  EXPECT_EQ(ending.signal_number, fatal.signal_number);
+  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtEachWait, FatalSignal,
+    testing::Combine(testing::ValuesIn(fatal_signals), testing::Values(Wait::key, Wait::name)),
+    [](const testing::TestParamInfo<FatalSignal::ParamType>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) == Wait::key ? "AtAKey" : "AtAName");
+    });
+
+// Twice, since the first stop must leave the game ready for the next.
+TEST(StopSignal, GivesTheTerminalBackAndResumesTheSameKeyWaitInKeyMode) {
+  Game game(Game::Wiring::job_control);
+  const std::size_t menu = reach_menu(game);
+  const termios key_mode = game.terminal_modes();
+  for (int stop = 1; stop <= 2; ++stop) {
+    SCOPED_TRACE("stop " + std::to_string(stop));
+    game.send_signal(SIGTSTP);
+    ASSERT_EQ(game.next_state_change(), "stopped " + std::to_string(SIGTSTP));
+    EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
+    game.send_signal(SIGCONT);
+    ASSERT_EQ(game.next_state_change(), "continued");
+    ASSERT_TRUE(comes_to(game, true));
+    EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), key_mode));
+  }
+  // Nothing was written meanwhile, and the menu still takes its key.
+  game.type("7");
+  const std::size_t answered = game.wait_past(refusal, menu);
+  EXPECT_EQ(game.output().substr(menu, answered - menu), "7\r\n" + std::string(refusal));
+}
+
+TEST(WindowChange, ChangesNothingWhileAKeyIsAwaited) {
+  Game game(Game::Wiring::terminal);
+  const std::size_t menu = reach_menu(game);
+  const termios key_mode = game.terminal_modes();
+  game.resize(30, 100);  // the terminal signals SIGWINCH itself
+  game.send_signal(SIGWINCH);
+  EXPECT_TRUE(game.still_running());
+  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), key_mode));
+  game.type("7");
+  const std::size_t answered = game.wait_past(refusal, menu);
+  EXPECT_EQ(game.output().substr(menu, answered - menu), "7\r\n" + std::string(refusal));
+}
+
+TEST(WindowChange, ChangesNothingWhileANameIsTyped) {
+  Game game(Game::Wiring::terminal);
+  const std::size_t name = reach_name(game);
+  game.type("An");
+  game.resize(30, 100);
+  game.send_signal(SIGWINCH);
+  EXPECT_TRUE(game.still_running());
+  game.type("n\r");  // Enter, which the terminal's line mode turns into a newline
+  const std::size_t read = game.wait_past(" levels of the monkey.", name);
+  // The terminal echoed the name; the game wrote only the next screen.
+  const std::string after_prompt = game.output().substr(name, read - name);
+  EXPECT_EQ(after_prompt.substr(0, after_prompt.find('\x1b')), "Ann\r\n");
+  EXPECT_NE(after_prompt.find("Ann, here are the available difficulty levels of the monkey."),
+            std::string::npos);
+}
+
+}  // namespace
