@@ -8,8 +8,14 @@
 // already buffered. So a scripted game reads every key, line and pause from
 // the one stream, and ends with exit status 1 when that stream runs dry.
 
+// The console calls only, and no min and max macros to shadow the standard
+// library's (the MinGW headers may have asked for that already).
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 #include <conio.h>

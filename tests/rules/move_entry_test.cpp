@@ -147,7 +147,15 @@ struct AttemptCase {
   std::string message;
 };
 
-std::ostream& operator<<(std::ostream& out, const AttemptCase& c) { return out << '"' << c.keys << '"'; }
+// Names each case by its keys and the digits already used, so no two cases
+// share a name.
+std::ostream& operator<<(std::ostream& out, const AttemptCase& c) {
+  out << '"' << c.keys << "\" used:";
+  for (int digit = 0; digit <= 9; ++digit) {
+    if (c.pool[digit] == 0) out << digit;
+  }
+  return out;
+}
 
 class MoveAttempt : public testing::TestWithParam<AttemptCase> {};
 

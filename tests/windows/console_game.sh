@@ -1,0 +1,288 @@
+#!/usr/bin/env bash
+# The real Windows game in a real console: Wine gives a program started in a
+# terminal a console of its own, so the game runs in a detached tmux pane of
+# fixed size, keys are typed into it and the screen is read back with its
+# colours. Played: a wrong menu key, the instructions, a whole two-player
+# game, a one-player game against the Monkey at level 3, and Quit.
+#
+#   console_game.sh GAME.exe RUNNER...    (the game runs as: RUNNER... GAME.exe)
+#
+# Wine writes in pieces, so every step waits, within a time limit, until the
+# screen shows what it should and has stopped changing before it reads the
+# screen or types the next key.
+set -euo pipefail
+
+game=$1
+shift
+runner=("$@")
+
+if ! command -v tmux >/dev/null; then
+  echo "SKIPPED: tmux not found"
+  exit 77
+fi
+
+socket="tallyquibble-windows-$$"
+scratch=$(mktemp -d)
+pane=game
+terminal() { tmux -L "$socket" "$@"; }
+finish() {
+  terminal kill-server >/dev/null 2>&1 || true
+  rm -rf "$scratch"
+}
+trap finish EXIT
+
+# The pane stays, dead, when the game ends, so its exit status can be read.
+printf 'set -g remain-on-exit on\n' >"$scratch/tmux.conf"
+terminal -f "$scratch/tmux.conf" new -d -s "$pane" -x 80 -y 50 \
+  "$(printf '%q ' "${runner[@]}" "$game")"
+
+screen() { terminal capture-pane -p -t "$pane"; }
+cursor() { terminal display-message -p -t "$pane" '#{cursor_x},#{cursor_y}'; }
+screen_line() { screen | sed -n "${1}p"; }
+pane_says() { terminal display-message -p -t "$pane" "$1"; }
+
+# The distinct colour codes on the screen, e.g. "[44m [93m". A dead pane's
+# notice from tmux itself is not the game's and is left out.
+colours() {
+  terminal capture-pane -p -e -t "$pane" | grep -v 'Pane is dead' |
+    grep -oE $'\e\\[[0-9;]*m' | sed $'s/^\e//' | sort -u | paste -sd' '
+}
+
+fail() {
+  echo "FAILED: $*"
+  echo "----- screen -----"
+  screen
+  echo "------------------"
+  exit 1
+}
+
+# TEXT as an extended regular expression that matches it literally.
+literally() { sed 's/[][\.*^$+?(){}|/]/\\&/g' <<<"$1"; }
+# A pattern for a line that reads exactly TEXT.
+exactly() { printf '^%s$' "$(literally "$1")"; }
+
+# matches PATTERN... < TEXT: every PATTERN (an extended regular expression)
+# matches some line; a PATTERN written as !PATTERN matches none.
+matches() {
+  local text pattern
+  text=$(cat)
+  for pattern; do
+    if [[ $pattern == '!'* ]]; then
+      ! grep -qE -- "${pattern:1}" <<<"$text" || return 1
+    else
+      grep -qE -- "$pattern" <<<"$text" || return 1
+    fi
+  done
+}
+
+# wait_for PATTERN...: until the screen matches, and two looks in a row saw
+# the same screen and cursor.
+wait_for() {
+  local previous="" current deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
+    current="$(screen)"$'\n'"cursor $(cursor)"
+    if [[ $current == "$previous" ]] && matches "$@" <<<"$current"; then return 0; fi
+    previous=$current
+    sleep 0.15
+  done
+  fail "timed out waiting for: $*"
+}
+
+# Tabs reach the screen as the spaces to the next stop of 8.
+expect_line() {
+  screen | grep -qxF -- "$(expand <<<"$1")" || fail "no line reads '$1'"
+}
+
+key() { terminal send-keys -t "$pane" -l -- "$1"; }
+line() {
+  terminal send-keys -t "$pane" -l -- "$1"
+  terminal send-keys -t "$pane" Enter
+}
+
+press_to_continue='^Press any key to continue'
+move_prompt='^Please enter an operator, and then an available number:'
+menu='^\* What would you like to do\?'
+border='********************************************************'
+header_title='*                    TALLYQUIBBLE                      *'
+
+# ---------------------------------------------------------------- start
+
+wait_for "$menu"
+[[ $(screen_line 1) == "$border" ]] || fail "the menu should stand at the top of a cleared screen"
+# Bright yellow (93) on blue (44), and no other colour anywhere.
+[[ $(colours) == "[44m [93m" ]] || fail "colours on the screen: '$(colours)', want only [93m and [44m"
+
+# ---------------------------------------------------------------- wrong menu key
+
+key 7
+wait_for '^That is not a valid choice!  Pick again:'
+[[ $(screen_line 9) == 7 ]] || fail "the wrong key should be echoed under the menu"
+[[ $(cursor) == "41,9" ]] || fail "the next key should be echoed after 'Pick again: ', cursor at $(cursor)"
+
+# ---------------------------------------------------------------- instructions
+
+key 1
+wait_for "$press_to_continue" 'Good Luck!'
+[[ $(screen_line 1) == "$border" ]] || fail "the instructions should start a cleared screen"
+expect_line '*            This is how you play the game!!!          *'
+expect_line '*                     Good Luck!                       *'
+[[ $(screen_line 24) == "$border" ]] || fail "the instructions box should end on line 24"
+[[ $(screen_line 25) =~ $press_to_continue ]] || fail "the pause should follow the box"
+key x
+wait_for "$menu" '!Good Luck'
+[[ $(screen_line 1) == "$border" ]] || fail "the menu should follow on a cleared screen"
+
+# ---------------------------------------------------------------- two players
+
+long_name=Abcdefghijklmnopqrstuvwxyz
+kept_name=Abcdefghijklmnopqrs # its first 19 characters
+
+key 2
+wait_for '^How many players are there\? \(1/2\)'
+[[ $(screen_line 3) == "$header_title" ]] || fail "the question should stand under the header"
+key 2
+wait_for '^Player One, What is your first name\?'
+line "$long_name"
+wait_for '^Next player, what is your first name\?'
+line Bo
+wait_for 'would you like to be even or odd \(e/o\)\?'
+[[ $(screen_line 10) == "$kept_name, would you like to be even or odd (e/o)?" ]] ||
+  fail "a long name keeps its first 19 characters"
+key e
+wait_for "$press_to_continue"
+expect_line $'\tWelcome to tallyquibble!'
+expect_line $'\t'"$kept_name, you are playing against Bo."
+expect_line $'\t'"Since $kept_name is even,  Bo is odd!!!!"
+key ' '
+wait_for 'please enter a number to start:' "!$press_to_continue"
+expect_line 'The available choices are: 0 1 2 3 4 5 6 7 8 9'
+key 7
+
+# Each move: who is announced, the number and parity shown before it, the
+# digits left, the keys, and the equation shown after it (none after the
+# last). Two-player games have no chance in them.
+moves=(
+  # player      number  parity  available          keys  equation
+  "Bo|7|odd|0 1 2 3 4 5 6 8 9|*3|7 * 3 = 21"
+  "$kept_name|21|odd|0 1 2 4 5 6 8 9|/4|21 / 4 = 5.3"
+  "Bo|5.3|odd|0 1 2 5 6 8 9|-8|5.3 - 8 = -2.7"
+  "$kept_name|-2.7|odd|0 1 2 5 6 9|*6|-2.7 * 6 = -16.2"
+  "Bo|-16.2|even|0 1 2 5 9|+0|-16.2 + 0 = -16.2"
+  "$kept_name|-16.2|even|1 2 5 9|/5|-16.2 / 5 = -3.2"
+  "Bo|-3.2|even|1 2 9|-9|-3.2 - 9 = -12.2"
+  "$kept_name|-12.2|even|1 2|+2|-12.2 + 2 = -10.2"
+  "Bo|-10.2|even|1|/1|"
+)
+for move in "${moves[@]}"; do
+  IFS='|' read -r player number parity available keys equation <<<"$move"
+  side=odd
+  [[ $player == "$kept_name" ]] && side=even
+  wait_for "$move_prompt"
+  expect_line "$player, it's your turn and you're trying to make it $side!"
+  expect_line "The current number is: $number"
+  expect_line "The number is $parity."
+  expect_line "The available choices are: $available"
+  if [[ $keys == "*3" ]]; then
+    # One refused attempt first; the console echoes both keys.
+    key '*'
+    key 0
+    wait_for '^You cannot multiply or divide by 0\.'
+    expect_line 'Please enter an operator, and then an available number: *0'
+  fi
+  key "${keys:0:1}"
+  key "${keys:1:1}"
+  if [[ -n $equation ]]; then
+    wait_for "$(exactly "$equation")" "$move_prompt"
+    [[ $(screen_line 3) == "$header_title" && $(screen_line 10) == "$equation" ]] ||
+      fail "the equation should stand right under the header"
+  fi
+done
+wait_for "$press_to_continue" '^The final number is'
+expect_line 'The final number is -10.2.'
+expect_line 'The final number is even.'
+expect_line "$kept_name is the winner!"
+key ' '
+wait_for "$menu" '!final number'
+
+# ---------------------------------------------------------------- one player, level 3
+
+key 2
+wait_for '^How many players are there\? \(1/2\)'
+key 1
+wait_for '^Player One, What is your first name\?'
+line Cy
+wait_for '^Please choose one:'
+expect_line 'Cy, here are the available difficulty levels of the monkey.'
+expect_line $'\t(1) Blindfolded Monkey.'
+expect_line $'\t(2) Monkey with an Eye Patch.'
+expect_line $'\t(3) Barrel of Monkeys.'
+key 3
+wait_for 'would you like to be even or odd \(e/o\)\?'
+key o
+wait_for "$press_to_continue"
+expect_line $'\tCy, you are playing against The Monkey.'
+expect_line $'\tSince Cy is odd,  The Monkey is even!!!!'
+key ' '
+wait_for 'please enter a number to start:' "!$press_to_continue"
+key 5
+
+# The Monkey's turn: under the header the recap of the human's move (from
+# its second turn on), its own move, and the pause; then a key.
+monkey_turn() { # monkey_turn TURN [RECAP-PATTERN]
+  wait_for "$press_to_continue" "^It is the Monkey's turn!" "!$move_prompt"
+  if [[ -z ${2:-} ]]; then
+    [[ $(screen_line 10) == "It is the Monkey's turn!" ]] || fail "the first Monkey turn shows no recap"
+  else
+    [[ $(screen_line 10) =~ $2 && -z $(screen_line 11) ]] || fail "turn $1 should begin with the recap /$2/"
+    [[ $(screen_line 12) == "It is the Monkey's turn!" ]] || fail "turn $1: the Monkey's line"
+  fi
+  screen | grep -qE '^The Monkey chooses: [-+*/][0-9]$' || fail "turn $1: the Monkey's choice"
+  key ' '
+}
+
+# The Monkey moves right after the starting digit. At level 3 it spends the
+# digits 1 and then 0 on additions first; after that it searches, by chance.
+monkey_turn 1
+expect_line 'The Monkey chooses: +1'
+expect_line '5 + 1 = 6'
+human_turns=0
+while :; do
+  wait_for "$move_prompt|^The final number is" "!^It is the Monkey's turn!"
+  if screen | grep -q '^The final number is'; then break; fi
+  human_turns=$((human_turns + 1))
+  expect_line "Cy, it's your turn and you're trying to make it odd!"
+  # The Monkey takes digits by chance: play + with the highest one left,
+  # which keeps the 0 for the Monkey's second turn.
+  available=$(screen | sed -n 's/^The available choices are: //p')
+  digit=${available: -1}
+  [[ $digit =~ ^[0-9]$ ]] || fail "no digit to play in '$available'"
+  number=$(screen | sed -n 's/^The current number is: //p')
+  key +
+  key "$digit"
+  monkey_turn $((human_turns + 1)) "^$(literally "$number + $digit = ")[-0-9.e+]+\$"
+  if ((human_turns == 1)); then expect_line 'The Monkey chooses: +0'; fi
+done
+((human_turns == 4)) || fail "a one-player game has four human moves, saw $human_turns"
+wait_for "$press_to_continue"
+if screen | grep -qx 'The final number is odd\.'; then
+  expect_line 'Cy is the winner!'
+else
+  expect_line 'The final number is even.'
+  expect_line 'The Monkey is the Winner!'
+fi
+key ' '
+wait_for "$menu" '!final number'
+
+# ---------------------------------------------------------------- quit
+
+key 3
+deadline=$((SECONDS + 60))
+until [[ $(pane_says '#{pane_dead}') == 1 ]]; do
+  ((SECONDS < deadline)) || fail "the game did not end after Quit"
+  sleep 0.25
+done
+expect_line $'\tThanks for playing!'
+[[ $(pane_says '#{pane_dead_status}') == 0 ]] || fail "exit status after Quit: '$(pane_says '#{pane_dead_status}')'"
+# The colour is left in place when the game ends.
+[[ $(colours) == "[44m [93m" ]] || fail "colours after the end: '$(colours)'"
+echo "PASSED"

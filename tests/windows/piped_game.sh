@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The real Windows game played from a pipe, as a script would play it: keys,
+# names and pauses all come from standard input, a name keeps its first 19
+# characters and the rest of its line is dropped, when the input runs out
+# the game ends at once with exit status 1, writing nothing more, and a
+# whole game writes what the Linux game writes.
+#
+#   piped_game.sh GAME.exe TRANSCRIPTS RUNNER...
+#
+# The game runs as: RUNNER... GAME.exe. TRANSCRIPTS is the folder of the
+# Linux game's piped transcripts.
+set -euo pipefail
+
+game=$1
+transcripts=$2
+shift 2
+runner=("$@")
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+  echo "FAILED: $*"
+  echo "----- transcript -----"
+  cat -A "$scratch/out"
+  echo "----------------------"
+  exit 1
+}
+
+# play INPUT: runs the game on INPUT; the transcript, with the runtime's
+# CR LF line ends made plain, lands in $scratch/out and the status in $status.
+play() {
+  status=0
+  printf '%s' "$1" | "${runner[@]}" "$game" >"$scratch/raw" || status=$?
+  tr -d '\r' <"$scratch/raw" >"$scratch/out"
+}
+
+ends_with() { # ends_with TEXT: the transcript's last bytes are TEXT
+  [[ $(tail -c "${#1}" "$scratch/out") == "$1" ]]
+}
+
+# Input ends while the menu waits for another key.
+play 9
+((status == 1)) || fail "exit status at end of input: $status, want 1"
+ends_with $'9\nThat is not a valid choice!  Pick again: ' ||
+  fail "the game should stop right after the menu's message"
+
+# A name of 26 characters, the second name on the next line, a side, and the
+# input ends at the welcome pause.
+play $'922Abcdefghijklmnopqrstuvwxyz\nBo\ne'
+((status == 1)) || fail "exit status at end of input: $status, want 1"
+grep -qxF 'Abcdefghijklmnopqrs, would you like to be even or odd (e/o)? e' "$scratch/out" ||
+  fail "the first name should keep its first 19 characters"
+grep -qxF $'\tAbcdefghijklmnopqrs, you are playing against Bo.' "$scratch/out" ||
+  fail "the second name should come from the line after the long one"
+ends_with $'\tSince Abcdefghijklmnopqrs is even,  Bo is odd!!!!\nPress any key to continue . . . ' ||
+  fail "the game should stop at the pause, writing nothing more"
+
+# The script of the Linux game's two-player transcript: the same text, line
+# ends aside (the Windows runtime writes CR LF) and cleared screens aside
+# (Linux writes a form feed; here the shell's CLS clears, which under Wine
+# writes nothing to a pipe).
+play $'22Ann\nBob\ne x7*3+1*3-2/4+5*6/8+9-0 3'
+((status == 0)) || fail "exit status after Quit: $status, want 0"
+tr -d '\f' <"$transcripts/two_player_game.txt" >"$scratch/linux"
+tr -d '\f' <"$scratch/out" >"$scratch/windows"
+diff -u "$scratch/linux" "$scratch/windows" >"$scratch/diff" ||
+  fail "the two-player game differs from Linux's: $(head -c 2000 "$scratch/diff")"
+echo "PASSED"

@@ -1,0 +1,156 @@
+// The Windows console layer fed from a stream, as it is when standard input
+// is a pipe or a file: names keep 19 characters and the rest of the line is
+// dropped, keys and lines come from the one stream in order, and the end of
+// the stream ends the program with exit status 1.
+
+#include "platform/platform.hpp"
+
+#include <gtest/gtest.h>
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Points std::cin at a script and std::cout at a transcript while it lives.
+class ScriptedStreams {
+ public:
+  explicit ScriptedStreams(const std::string& input)
+      : input_(input),
+        saved_in_(std::cin.rdbuf(input_.rdbuf())),
+        saved_out_(std::cout.rdbuf(output_.rdbuf())) {
+    std::cin.clear();
+  }
+  ~ScriptedStreams() {
+    std::cin.rdbuf(saved_in_);
+    std::cout.rdbuf(saved_out_);
+    std::cin.clear();
+  }
+  ScriptedStreams(const ScriptedStreams&) = delete;
+  ScriptedStreams& operator=(const ScriptedStreams&) = delete;
+
+  std::string transcript() const { return output_.str(); }
+
+ private:
+  std::istringstream input_;
+  std::ostringstream output_;
+  std::streambuf* saved_in_;
+  std::streambuf* saved_out_;
+};
+
+// Keys come from the console when there is one; these tests need a pipe or
+// a file. (NUL counts as a character device, so _isatty cannot tell.)
+bool input_is_piped() {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) == 0;
+}
+
+const std::string nineteen = "Abcdefghijklmnopqrs";
+
+struct LineCase {
+  const char* label;
+  std::string input;
+  std::vector<std::string> lines;  // what successive read_line calls return
+};
+
+class ReadLine : public testing::TestWithParam<LineCase> {};
+
+TEST_P(ReadLine, KeepsNineteenCharactersAndStartsEachReadOnANewLine) {
+  const LineCase& line_case = GetParam();
+  ScriptedStreams streams(line_case.input);
+  for (const std::string& expected : line_case.lines) {
+    EXPECT_EQ(platform::read_line(), expected);
+  }
+  EXPECT_EQ(streams.transcript(), "") << "the line read must not echo";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ReadLine,
+    testing::Values(
+        LineCase{"two_lines", "Ada\nBob\n", {"Ada", "Bob"}},
+        LineCase{"empty_line", "\nBob\n", {"", "Bob"}},
+        LineCase{"spaces_kept", "  Ada Lovelace \n", {"  Ada Lovelace "}},
+        LineCase{"exactly_nineteen", nineteen + "\nBob\n", {nineteen, "Bob"}},
+        LineCase{"twenty", nineteen + "t\nBob\n", {nineteen, "Bob"}},
+        LineCase{"far_too_long", nineteen + std::string(300, 'x') + "\nBob\n", {nineteen, "Bob"}},
+        LineCase{"long_then_empty", nineteen + "tu\n\nBob\n", {nineteen, "", "Bob"}},
+        LineCase{"last_line_unended", "Ada", {"Ada"}},
+        LineCase{"long_last_line_unended", nineteen + "tuvw", {nineteen}},
+        LineCase{"end_of_input", "", {""}},
+        LineCase{"end_of_input_after_a_name", "Ada\n", {"Ada", ""}}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.label); });
+
+TEST(ReadKeyFromPipe, TakesOneByteAndEchoesOnlyPrintableOnes) {
+  if (!input_is_piped()) GTEST_SKIP() << "standard input is a console";
+  ScriptedStreams streams("7\r\x01\xff");
+  EXPECT_EQ(platform::read_key(), '7');
+  EXPECT_EQ(platform::read_key(), 13);
+  EXPECT_EQ(platform::read_key(), 1);
+  EXPECT_EQ(platform::read_key(), 255);
+  EXPECT_EQ(streams.transcript(), "7");
+}
+
+TEST(ReadKeyFromPipe, LinesAndKeysShareOneStreamInOrder) {
+  if (!input_is_piped()) GTEST_SKIP() << "standard input is a console";
+  ScriptedStreams streams("2" + nineteen + "TAIL\ne");
+  EXPECT_EQ(platform::read_key(), '2');
+  EXPECT_EQ(platform::read_line(), nineteen);
+  EXPECT_EQ(platform::read_key(), 'e') << "the rest of the long line must not reach the next key";
+}
+
+TEST(PauseFromPipe, ShowsTheShellsMessageAndTakesOneKeyWithoutEcho) {
+  if (!input_is_piped()) GTEST_SKIP() << "standard input is a console";
+  ScriptedStreams streams("xy");
+  platform::pause_console();
+  EXPECT_EQ(streams.transcript(), "Press any key to continue . . . \n");
+  EXPECT_EQ(platform::read_key(), 'y');
+}
+
+using EndOfInputDeathTest = testing::Test;
+
+TEST_F(EndOfInputDeathTest, AKeyReadEndsTheProgramWithStatusOne) {
+  if (!input_is_piped()) GTEST_SKIP() << "standard input is a console";
+  EXPECT_EXIT(
+      {
+        ScriptedStreams streams("");
+        platform::read_key();
+        std::fputs("read_key returned at end of input", stderr);
+      },
+      testing::ExitedWithCode(1), "^$");
+}
+
+TEST_F(EndOfInputDeathTest, APauseEndsTheProgramWithStatusOne) {
+  if (!input_is_piped()) GTEST_SKIP() << "standard input is a console";
+  EXPECT_EXIT(
+      {
+        ScriptedStreams streams("");
+        platform::pause_console();
+        std::fputs("pause_console returned at end of input", stderr);
+      },
+      testing::ExitedWithCode(1), "^$");
+}
+
+TEST_F(EndOfInputDeathTest, AnEndedLineReadLeavesTheNextKeyAtTheEnd) {
+  if (!input_is_piped()) GTEST_SKIP() << "standard input is a console";
+  EXPECT_EXIT(
+      {
+        ScriptedStreams streams(nineteen + "tail without end of line");
+        if (platform::read_line() != nineteen) std::fputs("wrong name", stderr);
+        platform::read_key();
+        std::fputs("read_key returned at end of input", stderr);
+      },
+      testing::ExitedWithCode(1), "^$");
+}
+
+}  // namespace
