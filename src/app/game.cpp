@@ -1,9 +1,9 @@
 #include "app/game.hpp"
 
+#include "app/answer.hpp"
 #include "app/setup.hpp"
 #include "console/screen.hpp"
 #include "opponent/monkey.hpp"
-#include "platform/platform.hpp"
 #include "rules/arithmetic.hpp"
 #include "rules/display.hpp"
 #include "rules/move_entry.hpp"
@@ -14,8 +14,7 @@ namespace {
 
 int read_starting_digit() {
   for (;;) {
-    const int digit = platform::read_key() - '0';
-    std::cout << std::endl;
+    const int digit = read_answer_key() - '0';
     if (digit >= 0 && digit <= 9) return digit;
     std::cout << "Invalid Number! Enter a valid number:" << std::endl;
   }

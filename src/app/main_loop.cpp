@@ -1,11 +1,11 @@
 #include "app/main_loop.hpp"
 
+#include "app/answer.hpp"
 #include "app/game.hpp"
 #include "console/farewell.hpp"
 #include "console/instructions.hpp"
 #include "console/screen.hpp"
 #include "console/title.hpp"
-#include "platform/platform.hpp"
 #include "rules/pool.hpp"
 
 #include <iostream>
@@ -31,8 +31,7 @@ enum MenuChoice { instructions_choice = 1, play_choice = 2, quit_choice = 3 };
 int show_main_menu() {
   for (const char* line : menu_lines) std::cout << line << std::endl;
   for (;;) {
-    const int choice = platform::read_key() - '0';
-    std::cout << std::endl;
+    const int choice = read_answer_key() - '0';
     if (choice >= instructions_choice && choice <= quit_choice) return choice;
     std::cout << "That is not a valid choice!  Pick again: ";
   }

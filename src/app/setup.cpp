@@ -1,21 +1,11 @@
 #include "app/setup.hpp"
 
+#include "app/answer.hpp"
 #include "app/names.hpp"
 #include "console/screen.hpp"
 #include "platform/platform.hpp"
 
 #include <iostream>
-
-namespace {
-
-// One key, echoed, then the end of line that follows every keyed answer.
-int read_answer_key() {
-  const int key = platform::read_key();
-  std::cout << std::endl;
-  return key;
-}
-
-}  // namespace
 
 int ask_player_count() {
   for (;;) {

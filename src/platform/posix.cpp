@@ -1,12 +1,12 @@
 // The game's console on Linux and macOS: a stand-in for the Windows console
 // calls the game was written against.
 //
-// The terminal is touched in one place only: enter_key_mode() and
-// leave_key_mode(). Key mode (no canonical input, no echo, Enter as CR) is
-// held only while a key is awaited, and whatever ends the program — a normal
-// exit, end of input, a fatal signal — puts the terminal back first. A
-// standard input that is not a terminal is read as the same byte stream, so
-// a game can be played from a script.
+// The terminal's modes change in one place, set_modes(), and in the signal
+// handlers that must put them back. Key mode (no canonical input, no echo,
+// Enter as CR) is held only while a key is awaited, and whatever ends the
+// program — a normal exit, end of input, a fatal signal — puts the terminal
+// back first. A standard input that is not a terminal is read as the same
+// byte stream, so a game can be played from a script.
 
 #include "platform/key_echo.hpp"
 #include "platform/platform.hpp"
@@ -64,27 +64,24 @@ void restore_found_modes() {
 }
 
 void enter_key_mode() {
-  if (!terminal.input_is_terminal) return;
-  set_modes(terminal.key_mode, true);
+  if (terminal.input_is_terminal) set_modes(terminal.key_mode, true);
 }
 
-void leave_key_mode() {
-  if (!terminal.input_is_terminal) return;
-  restore_found_modes();
+// Async-signal-safe, so the handlers below may use it too.
+void set_handler(int signal_number, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal_number, &action, nullptr);
 }
 
 // SIGINT, SIGTERM, SIGHUP: put the terminal back, then die of the same
 // signal so the parent sees how we ended. Only async-signal-safe calls.
 extern "C" void on_fatal_signal(int signal_number) {
   if (in_key_mode) tcsetattr(STDIN_FILENO, TCSANOW, &terminal.found);
-  struct sigaction default_action {};
-  default_action.sa_handler = SIG_DFL;
-  sigemptyset(&default_action.sa_mask);
-  sigaction(signal_number, &default_action, nullptr);
+  set_handler(signal_number, SIG_DFL);
   raise(signal_number);  // blocked until the handler returns, then fatal
 }
-
-void install(int signal_number, void (*handler)(int));
 
 // SIGTSTP: give the shell a sane terminal while we are stopped, and take key
 // mode back when we are continued in the middle of a key wait.
@@ -93,20 +90,14 @@ extern "C" void on_stop_signal(int signal_number) {
   const bool was_in_key_mode = in_key_mode;
   if (was_in_key_mode) tcsetattr(STDIN_FILENO, TCSANOW, &terminal.found);
 
-  struct sigaction default_action {};
-  default_action.sa_handler = SIG_DFL;
-  sigemptyset(&default_action.sa_mask);
-  sigaction(signal_number, &default_action, nullptr);
+  set_handler(signal_number, SIG_DFL);
   sigset_t just_this;
   sigemptyset(&just_this);
   sigaddset(&just_this, signal_number);
   sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
   raise(signal_number);  // stops here until SIGCONT
 
-  struct sigaction again {};
-  again.sa_handler = on_stop_signal;
-  sigemptyset(&again.sa_mask);
-  sigaction(signal_number, &again, nullptr);
+  set_handler(signal_number, on_stop_signal);
   if (was_in_key_mode) tcsetattr(STDIN_FILENO, TCSANOW, &terminal.key_mode);
   errno = saved_errno;
 }
@@ -116,10 +107,7 @@ extern "C" void on_stop_signal(int signal_number) {
 void install(int signal_number, void (*handler)(int)) {
   struct sigaction current {};
   if (sigaction(signal_number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) return;
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  sigaction(signal_number, &action, nullptr);
+  set_handler(signal_number, handler);
 }
 
 bool terminal_takes_escapes() {
@@ -175,7 +163,7 @@ int await_key() {
   flush_output();
   enter_key_mode();
   const int key = read_byte();
-  leave_key_mode();
+  restore_found_modes();
   if (key < 0) end_of_input();
   return key;
 }
