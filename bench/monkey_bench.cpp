@@ -12,7 +12,7 @@ namespace {
 
 NumberPool pool_of(std::initializer_list<int> digits) {
   NumberPool pool{};
-  for (int digit : digits) pool[digit] = 1;
+  for (int digit : digits) pool[static_cast<std::size_t>(digit)] = 1;
   return pool;
 }
 

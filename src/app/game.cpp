@@ -80,7 +80,7 @@ void play_game(NumberPool& pool, double& current_number, double& previous_number
   print_available(pool);
   std::cout << player_one_name << ", please enter a number to start: ";
   last_digit = read_starting_digit();
-  pool[last_digit] = 0;
+  mark_used(pool, last_digit);
   draw_header();
   current_number = last_digit;
 
@@ -96,7 +96,7 @@ void play_game(NumberPool& pool, double& current_number, double& previous_number
     previous_number = current_number;
 
     enter_valid_move(last_operator, last_digit, pool);
-    pool[last_digit] = 0;
+    mark_used(pool, last_digit);
     apply_move(current_number, last_operator, last_digit);
     std::cout << std::endl;
     if (all_used(pool)) break;

@@ -21,15 +21,10 @@ constexpr const char* header_lines[] = {
 
 void setup_console() { platform::colour_console(); }
 
-void clear_screen() {
-  std::cout.flush();
-  platform::clear_console();
-}
+// The platform flushes what was written before it clears or waits.
+void clear_screen() { platform::clear_console(); }
 
-void pause_screen() {
-  std::cout.flush();
-  platform::pause_console();
-}
+void pause_screen() { platform::pause_console(); }
 
 void draw_header() {
   clear_screen();

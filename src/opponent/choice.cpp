@@ -13,8 +13,6 @@ struct Draws {
   int digit;
 };
 
-bool is_available(const NumberPool& pool, int digit) { return pool[digit] == 1; }
-
 int next_operator(int operator_code) { return (operator_code + 1) % 4; }
 
 // The same combination the human's move check refuses.
@@ -74,13 +72,13 @@ void parity_search(MonkeyChoice& choice, int passes, Draws drawn, double current
   int digit = drawn.digit;
   for (int pass = 0; pass < passes; ++pass) {
     digit = next_available_digit(pool, digit);
-    choice.pass_digits[pass] = digit;
+    choice.pass_digits[static_cast<std::size_t>(pass)] = digit;
     ++choice.passes;
     choice.found = search_pass(choice, operator_code, digit, current_number, player_one_even);
     if (choice.found) return;
     digit = (digit + 1) % 10;
   }
-  choice.move = fallback_move(pool, drawn.operator_code, choice.pass_digits[passes - 1]);
+  choice.move = fallback_move(pool, drawn.operator_code, choice.pass_digits[static_cast<std::size_t>(passes - 1)]);
 }
 
 // Blindfolded Monkey: draws until the pair is a legal move.

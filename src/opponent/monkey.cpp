@@ -39,7 +39,7 @@ void computer_turn(int difficulty, double& current_number, NumberPool& pool, boo
 
   const MonkeyMove move =
       choose_move(difficulty, current_number, pool, player_one_even, std::rand).move;
-  pool[move.digit] = 0;
+  mark_used(pool, move.digit);
   last_operator = move.operator_character;
   current_number = moved_number(current_number, last_operator, move.digit);
 

@@ -9,6 +9,7 @@
 // byte stream, so a game can be played from a script.
 
 #include "platform/key_echo.hpp"
+#include "platform/pause_message.hpp"
 #include "platform/platform.hpp"
 
 #include <cerrno>
@@ -25,8 +26,6 @@ namespace {
 
 constexpr const char* game_colour = "\x1b[93;44m";          // bright yellow on blue
 constexpr const char* home_and_erase = "\x1b[H\x1b[2J\x1b[3J";  // and the scrollback
-constexpr const char* pause_message = "Press any key to continue . . . ";
-
 // A name needs 19 characters of at most four bytes; a little slack beyond
 // that keeps a runaway line from growing without bound.
 constexpr std::size_t longest_kept_line = 256;

@@ -21,6 +21,7 @@
 #include <conio.h>
 
 #include "platform/key_echo.hpp"
+#include "platform/pause_message.hpp"
 #include "platform/platform.hpp"
 
 #include <cstdio>
@@ -42,8 +43,6 @@ constexpr DWORD coloured_cells = 2000;
 
 // 19 characters of a name and the terminator.
 constexpr std::streamsize name_buffer_size = 20;
-
-constexpr const char* pause_message = "Press any key to continue . . . ";
 
 // std::cout shares C's stdout (synchronised streams), and the runtime may
 // still hold bytes there when cout has let go of them: both must be empty
@@ -119,7 +118,7 @@ void pause_console() {
     std::system("PAUSE");
     return;
   }
-  std::cout << pause_message;
+  std::cout << platform::pause_message;
   flush_output();
   if (std::cin.get() == std::char_traits<char>::eof()) end_of_input();
   std::cout << '\n';

@@ -26,7 +26,7 @@ bool check_digit(int digit, const NumberPool& pool) {
     std::cout << "Invalid Number!" << std::endl;
     return false;
   }
-  if (pool[digit] == 0) {
+  if (!is_available(pool, digit)) {
     std::cout << "That number has already been chosen!\n";
     return false;
   }

@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <iostream>
 
+bool is_available(const NumberPool& pool, int digit) {
+  return pool[static_cast<std::size_t>(digit)] == 1;
+}
+
+void mark_used(NumberPool& pool, int digit) { pool[static_cast<std::size_t>(digit)] = 0; }
+
 void reset_pool(NumberPool& pool) { pool.fill(1); }
 
 void print_available(const NumberPool& pool) {
   for (int digit = 0; digit <= 9; ++digit) {
-    if (pool[digit] == 1) std::cout << digit << " ";
+    if (is_available(pool, digit)) std::cout << digit << " ";
   }
   std::cout << std::endl;
 }

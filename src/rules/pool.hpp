@@ -8,6 +8,12 @@
 // Whoever completes a move sets its digit's flag to 0.
 using NumberPool = std::array<std::int32_t, 10>;
 
+// True while the digit, 0..9, may still be played.
+bool is_available(const NumberPool& pool, int digit);
+
+// Takes the digit, 0..9, out of play.
+void mark_used(NumberPool& pool, int digit);
+
 // Makes all ten digits available again.
 void reset_pool(NumberPool& pool);
 

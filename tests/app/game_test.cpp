@@ -114,7 +114,7 @@ TEST(StartingDigit, EveryDigitIsTakenAtOnceAndUsedUp) {
     EXPECT_THROW(game.play(), fake::EndOfInput);
     const int digit = key - '0';
     EXPECT_EQ(game.last_digit, digit);
-    EXPECT_EQ(game.pool[digit], 0);
+    EXPECT_FALSE(is_available(game.pool, digit));
     EXPECT_EQ(game.current_number, digit);
     EXPECT_EQ(std::count(game.pool.begin(), game.pool.end(), 0), 1);
     EXPECT_NE(console.transcript().find(std::string("start: ") + key + "\n\f"), std::string::npos);

@@ -68,7 +68,7 @@ TEST(ConsoleHeader, IsEightBoxLinesOf56ThenOneEmptyLine) {
   ASSERT_TRUE(header.ends_with("\n\n"));
   const std::vector<std::string> lines = lines_of(header);
   ASSERT_EQ(lines.size(), 9u);
-  for (int i = 0; i < 8; ++i) {
+  for (std::size_t i = 0; i < 8; ++i) {
     SCOPED_TRACE("box line " + std::to_string(i + 1));
     EXPECT_EQ(lines[i].size(), 56u);
   }

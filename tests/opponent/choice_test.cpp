@@ -96,7 +96,7 @@ NumberPool random_pool(std::mt19937& engine) {
   NumberPool pool{};
   for (auto& entry : pool) entry = std::bernoulli_distribution(0.4)(engine) ? 1 : 0;
   if (std::count(pool.begin(), pool.end(), 1) == 0) {
-    pool[std::uniform_int_distribution<int>(0, 9)(engine)] = 1;
+    pool[std::uniform_int_distribution<std::size_t>(0, 9)(engine)] = 1;
   }
   return pool;
 }
@@ -109,7 +109,7 @@ double random_number(std::mt19937& engine) {
 bool is_legal(const MonkeyMove& move, const NumberPool& pool) {
   const bool by_zero =
       move.digit == 0 && (move.operator_character == '*' || move.operator_character == '/');
-  return move.digit >= 0 && move.digit <= 9 && pool[move.digit] == 1 && !by_zero &&
+  return move.digit >= 0 && move.digit <= 9 && is_available(pool, move.digit) && !by_zero &&
          move.operator_code >= 0 && move.operator_code <= 3 &&
          move.operator_character == kOperators[move.operator_code];
 }
@@ -119,7 +119,7 @@ std::vector<int> available_from(const NumberPool& pool, int start) {
   std::vector<int> digits;
   for (int step = 0; step < 10; ++step) {
     const int digit = (start + step) % 10;
-    if (pool[digit] == 1) digits.push_back(digit);
+    if (is_available(pool, digit)) digits.push_back(digit);
   }
   return digits;
 }
@@ -140,7 +140,7 @@ ExpectedSearch expected_search(int passes, int drawn_operator, int drawn_digit, 
   const std::vector<int> order = available_from(pool, drawn_digit);
   ExpectedSearch expected{{}, false, 0, {}};
   for (int pass = 0; pass < passes; ++pass) {
-    const int digit = order[pass % order.size()];
+    const int digit = order[static_cast<std::size_t>(pass) % order.size()];
     expected.pass_digits.push_back(digit);
     for (int step = 0; step < 4; ++step) {
       const int code = (drawn_operator + step) % 4;
@@ -154,7 +154,7 @@ ExpectedSearch expected_search(int passes, int drawn_operator, int drawn_digit, 
     }
   }
   const int last = expected.pass_digits.back();
-  const int digit = pool[(last + 1) % 10] == 1 ? (last + 1) % 10 : last;
+  const int digit = is_available(pool, (last + 1) % 10) ? (last + 1) % 10 : last;
   const int code = (digit == 0 && drawn_operator >= 2) ? 0 : drawn_operator;
   expected.move = {code, kOperators[code], digit};
   return expected;
@@ -267,7 +267,9 @@ TEST(MonkeyChoiceFacts, SingleAvailableDigitIsTestedInEveryPassAndPlayedOnFailur
     if (choice.found) continue;
     ++fallbacks;
     ASSERT_EQ(choice.passes, passes);
-    for (int pass = 0; pass < passes; ++pass) EXPECT_EQ(choice.pass_digits[pass], digit);
+    for (int pass = 0; pass < passes; ++pass) {
+      EXPECT_EQ(choice.pass_digits[static_cast<std::size_t>(pass)], digit);
+    }
     const int drawn_operator = draws.values[0] % 4;
     const bool zero_rule = digit == 0 && drawn_operator >= 2;
     EXPECT_EQ(choice.move.operator_code, zero_rule ? 0 : drawn_operator);

@@ -84,7 +84,7 @@ TEST_P(MonkeyFrame, ShowsTheTurnAndHandsItToPlayerOne) {
   EXPECT_EQ(console.unread(), 0u);
 
   NumberPool expected_pool = frame.state.pool;
-  expected_pool[frame.expected_digit] = 0;
+  mark_used(expected_pool, frame.expected_digit);
   EXPECT_EQ(state.pool, expected_pool);
   EXPECT_EQ(state.current_number, frame.expected_number);
   EXPECT_EQ(state.previous_number, frame.state.current_number);
@@ -162,7 +162,7 @@ TEST(MonkeyTurn, SpendsOneAvailableDigitAndAppliesItsMove) {
     const double number = std::uniform_int_distribution<int>(-300, 3000)(engine) / 10.0;
     TurnState state{number, {}, round % 2 == 0, false, '+', 2, 0, round % 3 == 0 ? 0 : 1};
     for (auto& entry : state.pool) entry = std::bernoulli_distribution(0.4)(engine) ? 1 : 0;
-    state.pool[std::uniform_int_distribution<int>(0, 9)(engine)] = 1;
+    state.pool[std::uniform_int_distribution<std::size_t>(0, 9)(engine)] = 1;
     const TurnState before = state;
     {
       fake::Console console("k");
@@ -170,9 +170,9 @@ TEST(MonkeyTurn, SpendsOneAvailableDigitAndAppliesItsMove) {
     }
     int spent = -1;
     for (int digit = 0; digit <= 9; ++digit) {
-      if (state.pool[digit] == before.pool[digit]) continue;
+      if (is_available(state.pool, digit) == is_available(before.pool, digit)) continue;
       ASSERT_EQ(spent, -1) << "round " << round << ": two pool entries changed";
-      ASSERT_EQ(before.pool[digit], 1) << "round " << round;
+      ASSERT_TRUE(is_available(before.pool, digit)) << "round " << round;
       spent = digit;
     }
     ASSERT_NE(spent, -1) << "round " << round << ": no digit spent";

@@ -23,7 +23,7 @@ struct PlannedGame {
 
 int lowest_available(const NumberPool& pool) {
   int digit = 0;
-  while (pool[digit] == 0) ++digit;
+  while (!is_available(pool, digit)) ++digit;
   return digit;
 }
 
@@ -33,18 +33,18 @@ PlannedGame plan_game(int level, unsigned seed, int starting_digit) {
   PlannedGame plan{"1Ann\n" + std::to_string(level) + "e " + std::to_string(starting_digit), {}, 0};
   NumberPool pool;
   pool.fill(1);
-  pool[starting_digit] = 0;
+  mark_used(pool, starting_digit);
   double number = starting_digit;
   std::srand(seed);
   for (;;) {
     const MonkeyMove move = choose_move(level, number, pool, true, std::rand).move;
-    pool[move.digit] = 0;
+    mark_used(pool, move.digit);
     number = moved_number(number, move.operator_character, move.digit);
     plan.monkey.push_back(std::string(1, move.operator_character) + std::to_string(move.digit));
     plan.input += "k";  // the Monkey's pause
     if (all_used(pool)) break;
     const int digit = lowest_available(pool);
-    pool[digit] = 0;
+    mark_used(pool, digit);
     number = moved_number(number, '+', digit);
     plan.input += "+" + std::to_string(digit);
   }

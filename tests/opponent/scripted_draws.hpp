@@ -25,7 +25,7 @@ struct ScriptedDraws {
 // A pool holding exactly the given digits.
 inline NumberPool pool_of(std::initializer_list<int> digits) {
   NumberPool pool{};
-  for (int digit : digits) pool[digit] = 1;
+  for (int digit : digits) pool[static_cast<std::size_t>(digit)] = 1;
   return pool;
 }
 
@@ -33,6 +33,6 @@ inline NumberPool pool_of(std::initializer_list<int> digits) {
 inline NumberPool pool_without(std::initializer_list<int> digits) {
   NumberPool pool;
   pool.fill(1);
-  for (int digit : digits) pool[digit] = 0;
+  for (int digit : digits) mark_used(pool, digit);
   return pool;
 }

@@ -81,7 +81,7 @@ NumberPool full_pool() {
 
 NumberPool pool_without(std::initializer_list<int> used) {
   NumberPool pool = full_pool();
-  for (const int digit : used) pool[digit] = 0;
+  for (const int digit : used) mark_used(pool, digit);
   return pool;
 }
 
@@ -152,7 +152,7 @@ struct AttemptCase {
 std::ostream& operator<<(std::ostream& out, const AttemptCase& c) {
   out << '"' << c.keys << "\" used:";
   for (int digit = 0; digit <= 9; ++digit) {
-    if (c.pool[digit] == 0) out << digit;
+    if (!is_available(c.pool, digit)) out << digit;
   }
   return out;
 }

@@ -11,9 +11,9 @@
 
 namespace {
 
-NumberPool pool_with(std::initializer_list<int> available) {
+NumberPool pool_with(std::initializer_list<std::size_t> available) {
   NumberPool pool{};
-  for (const int digit : available) pool[digit] = 1;
+  for (const std::size_t digit : available) pool[digit] = 1;
   return pool;
 }
 
@@ -21,7 +21,7 @@ TEST(ResetPool, MakesEveryDigitAvailable) {
   NumberPool pool{};
   pool[4] = 1;
   reset_pool(pool);
-  for (int digit = 0; digit <= 9; ++digit) EXPECT_EQ(pool[digit], 1) << "digit " << digit;
+  for (int digit = 0; digit <= 9; ++digit) EXPECT_TRUE(is_available(pool, digit)) << "digit " << digit;
 }
 
 struct ListingCase {
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ListingCase{pool_with({9, 0, 3}), "0 3 9 \n"}));
 
 TEST(AllUsed, FalseWhileAnySingleDigitIsLeft) {
-  for (int left = 0; left <= 9; ++left) {
+  for (std::size_t left = 0; left <= 9; ++left) {
     EXPECT_FALSE(all_used(pool_with({left}))) << "only " << left << " left";
   }
   NumberPool fresh{};
@@ -59,9 +59,9 @@ TEST(AllUsed, FalseWhileAnySingleDigitIsLeft) {
 TEST(AllUsed, TrueOnceTheStartAndNineMovesUsedEveryDigit) {
   NumberPool pool{};
   reset_pool(pool);
-  for (const int played : {7, 3, 0, 9, 1, 2, 8, 4, 6}) pool[played] = 0;
+  for (const int played : {7, 3, 0, 9, 1, 2, 8, 4, 6}) mark_used(pool, played);
   EXPECT_FALSE(all_used(pool));
-  pool[5] = 0;
+  mark_used(pool, 5);
   EXPECT_TRUE(all_used(pool));
 }
 

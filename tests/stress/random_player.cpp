@@ -22,6 +22,10 @@ namespace {
 // parity line and verdict must be the ledger's parity.
 // ---------------------------------------------------------------------------
 
+bool is_open(const Ledger& game, int digit) { return game.available[static_cast<std::size_t>(digit)]; }
+
+void close_digit(Ledger& game, int digit) { game.available[static_cast<std::size_t>(digit)] = false; }
+
 // Conversion to an integer truncates toward zero into 32 bits.
 std::int32_t toward_zero(double number) { return static_cast<std::int32_t>(number); }
 
@@ -99,7 +103,7 @@ char any_byte_but(Player& player, std::string_view accepted) {
 int any_available_digit(Player& player) {
   for (;;) {
     const int digit = pick(player, 0, 9);
-    if (player.game.available[digit]) return digit;
+    if (is_open(player.game, digit)) return digit;
   }
 }
 
@@ -142,7 +146,7 @@ Name random_name(Player& player) {
 std::string available_list(const Ledger& game) {
   std::string list;
   for (int digit = 0; digit <= 9; ++digit) {
-    if (game.available[digit]) list += std::to_string(digit) + " ";
+    if (is_open(game, digit)) list += std::to_string(digit) + " ";
   }
   return list;
 }
@@ -152,8 +156,8 @@ std::string side_of(bool even) { return even ? "even" : "odd"; }
 // Books a move the rules accept; false when it takes the number out of range.
 bool book_move(Player& player, char move_operator, int digit) {
   Ledger& game = player.game;
-  if (!game.available[digit]) return fail(player, "a digit was used twice");
-  game.available[digit] = false;
+  if (!is_open(game, digit)) return fail(player, "a digit was used twice");
+  close_digit(game, digit);
   ++game.digits_used;
   game.number = after_move(game.number, move_operator, digit);
   if (std::fabs(game.number) >= number_bound) {
@@ -188,7 +192,7 @@ void set_up_game(Player& player, std::string& out) {
   player.expected.push_back("The available choices are: 0 1 2 3 4 5 6 7 8 9 \n" +
                             game.player_one_name + ", please enter a number to start: ");
   answer_key(player, out, digit_keys, static_cast<char>('0' + start));
-  game.available[start] = false;
+  close_digit(game, start);
   game.digits_used = 1;
   game.number = start;
 }
@@ -202,10 +206,10 @@ void refused_move(Player& player, std::string& out) {
   const int kind = pick(player, 0, 3);
   if (kind == 1 && game.digits_used > 0) {
     int used = pick(player, 0, 9);
-    while (game.available[used]) used = (used + 1) % 10;
+    while (is_open(game, used)) used = (used + 1) % 10;
     keys = {static_cast<char>(pick(player, 0, 255)), static_cast<char>('0' + used)};
     message = "That number has already been chosen!\n";
-  } else if (kind == 2 && game.available[0]) {
+  } else if (kind == 2 && is_open(game, 0)) {
     keys = {chance(player, 0.5) ? '*' : '/', '0'};
     message = "You cannot multiply or divide by 0.\n";
   } else if (kind == 3) {

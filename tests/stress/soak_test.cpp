@@ -67,7 +67,8 @@ RunReport play_one_run(unsigned seed) {
 std::string printable(const std::string& bytes) {
   std::string text;
   char escaped[8];
-  for (unsigned char byte : bytes) {
+  for (const char character : bytes) {
+    const auto byte = static_cast<unsigned char>(character);
     if (byte >= 32 && byte <= 126 && byte != '\\') {
       text += static_cast<char>(byte);
     } else {

@@ -1,6 +1,7 @@
 #include "support/fake_platform.hpp"
 
 #include "platform/key_echo.hpp"
+#include "platform/pause_message.hpp"
 #include "platform/platform.hpp"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ void clear_console() {
 
 void pause_console() {
   record(fake::EventKind::pause);
-  std::cout << "Press any key to continue . . . ";
+  std::cout << platform::pause_message;
   next_byte();
   std::cout << '\n';
 }
