@@ -21,10 +21,11 @@ if ! command -v tmux >/dev/null; then
   exit 77
 fi
 
-socket="tallyquibble-windows-$$"
 scratch=$(mktemp -d)
+# The server's socket lives in the scratch folder, so it goes with it.
+socket="$scratch/tmux.socket"
 pane=game
-terminal() { tmux -L "$socket" "$@"; }
+terminal() { tmux -S "$socket" "$@"; }
 finish() {
   terminal kill-server >/dev/null 2>&1 || true
   rm -rf "$scratch"
@@ -227,9 +228,12 @@ wait_for 'please enter a number to start:' "!$press_to_continue"
 key 5
 
 # The Monkey's turn: under the header the recap of the human's move (from
-# its second turn on), its own move, and the pause; then a key.
-monkey_turn() { # monkey_turn TURN [RECAP-PATTERN]
+# its second turn on), its own move, and the pause; then a key. Lines the
+# turn must show are checked before that key clears the screen.
+monkey_turn() { # monkey_turn TURN [RECAP-PATTERN [LINE...]]
   wait_for "$press_to_continue" "^It is the Monkey's turn!" "!$move_prompt"
+  local wanted
+  for wanted in "${@:3}"; do expect_line "$wanted"; done
   if [[ -z ${2:-} ]]; then
     [[ $(screen_line 10) == "It is the Monkey's turn!" ]] || fail "the first Monkey turn shows no recap"
   else
@@ -242,9 +246,7 @@ monkey_turn() { # monkey_turn TURN [RECAP-PATTERN]
 
 # The Monkey moves right after the starting digit. At level 3 it spends the
 # digits 1 and then 0 on additions first; after that it searches, by chance.
-monkey_turn 1
-expect_line 'The Monkey chooses: +1'
-expect_line '5 + 1 = 6'
+monkey_turn 1 '' 'The Monkey chooses: +1' '5 + 1 = 6'
 human_turns=0
 while :; do
   wait_for "$move_prompt|^The final number is" "!^It is the Monkey's turn!"
@@ -259,8 +261,12 @@ while :; do
   number=$(screen | sed -n 's/^The current number is: //p')
   key +
   key "$digit"
-  monkey_turn $((human_turns + 1)) "^$(literally "$number + $digit = ")[-0-9.e+]+\$"
-  if ((human_turns == 1)); then expect_line 'The Monkey chooses: +0'; fi
+  recap="^$(literally "$number + $digit = ")[-0-9.e+]+\$"
+  if ((human_turns == 1)); then
+    monkey_turn 2 "$recap" 'The Monkey chooses: +0'
+  else
+    monkey_turn $((human_turns + 1)) "$recap"
+  fi
 done
 ((human_turns == 4)) || fail "a one-player game has four human moves, saw $human_turns"
 wait_for "$press_to_continue"
