@@ -24,7 +24,7 @@ zip=$build/$folder.zip
 [[ -f $zip ]] || fail "no $zip: cpack makes it (cmake --workflow --preset windows-package)"
 scratch_dir
 
-unzip -Z1 "$zip" | sort >"$scratch/files"
+unzip -Z1 "$zip" | grep -v '/$' | sort >"$scratch/files"
 printf '%s\n' "$folder/LICENSE.txt" "$folder/README.txt" "$folder/tallyquibble.exe" >"$scratch/expected"
 diff -u "$scratch/expected" "$scratch/files" || fail "the zip's files differ from the list above"
 unzip -q "$zip" -d "$scratch"
