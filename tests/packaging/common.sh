@@ -1,0 +1,20 @@
+# Shared by the package checks (sourced, not run): how a check fails, and
+# the scripted game whose transcript tests/e2e/transcripts keeps.
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# A whole two-player game from the menu back to Quit, as the end-to-end
+# tests play it; its transcript is tests/e2e/transcripts/two_player_game.txt.
+two_player_script=$'22Ann\nBob\ne x7*3+1*3-2/4+5*6/8+9-0 3'
+
+# A wrong key, the instructions, Quit: tests/e2e/transcripts/menu_tour.txt.
+menu_tour_script='91x3'
+
+# scratch_dir: a temporary folder that goes away when the check ends.
+scratch_dir() {
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+}
