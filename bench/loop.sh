@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# How long the README's two commands keep a developer waiting, measured on
+# a fresh clone of the committed tree:
+#   1. the play command, from the clone to the first frame of the title
+#      (goal: at most 20 s on 2 cores);
+#   2. the test command from the clean clone (goal: at most 2 min 30 s);
+#   3. the test command again after one source file was touched
+#      (goal: at most 60 s).
+# Usage: bench/loop.sh [FILE]   FILE, the source file to touch, defaults to
+# src/rules/arithmetic.cpp, which every program of the game links.
+# It needs what the test command needs (GoogleTest; for the Windows suite
+# MinGW-w64, Wine and tmux) and takes about five minutes.
+set -euo pipefail
+
+touched=${1:-src/rules/arithmetic.cpp}
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+seconds_since() { echo "$(($(date +%s%N) - $1))" | awk '{printf "%.1f", $1 / 1e9}'; }
+fresh_clone() { git clone -q "$source_dir" "$scratch/$1" && cd "$scratch/$1"; }
+
+# 1. Build and play, until the title's first piece is on the screen.
+fresh_clone play
+start=$(date +%s%N)
+cmake --workflow --preset play >/dev/null
+: >"$scratch/title"
+sleep 20 | ./build-play/tallyquibble >"$scratch/title" &
+until grep -q 'NNNNNNNN' "$scratch/title"; do sleep 0.01; done
+play=$(seconds_since "$start")
+kill %1 2>/dev/null || true
+wait 2>/dev/null || true
+echo "play: fresh clone to the title: $play s"
+
+# 2. Every test, from clean.
+fresh_clone test
+start=$(date +%s%N)
+cmake --workflow --preset default >"$scratch/clean.log" 2>&1 || { tail -n 30 "$scratch/clean.log"; exit 1; }
+clean=$(seconds_since "$start")
+echo "test: fresh clone, every test: $clean s ($(grep -E 'tests passed' "$scratch/clean.log"))"
+
+# 3. Every test again after touching one file.
+touch "$touched"
+start=$(date +%s%N)
+cmake --workflow --preset default >"$scratch/touched.log" 2>&1 || { tail -n 30 "$scratch/touched.log"; exit 1; }
+again=$(seconds_since "$start")
+echo "test: after touching $touched: $again s"
