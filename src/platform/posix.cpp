@@ -23,6 +23,7 @@
 #include <iostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <sys/select.h>
@@ -57,6 +58,7 @@ struct Terminal {
   bool ready = false;
   bool input_is_terminal = false;
   bool output_takes_escapes = false;
+  bool coloured = false;  // colour_console has run
   termios found{};
   termios key_mode{};
 };
@@ -200,12 +202,11 @@ class ScreenCopy : public std::streambuf {
 // Only where a stop can be continued by our handler and the screen can be
 // cleared; never freed, so std::cout may use it until the very end.
 ScreenCopy* screen_copy = nullptr;
-bool coloured = false;
 
 void draw_again_if_continued() {
   if (!continued) return;
   continued = 0;
-  if (screen_copy != nullptr) screen_copy->draw_again(coloured);
+  if (screen_copy != nullptr) screen_copy->draw_again(terminal.coloured);
 }
 
 bool terminal_takes_escapes() {
@@ -240,26 +241,37 @@ void make_ready() {
 
 void flush_output() { std::cout.flush(); }
 
+// pselect on standard input, with the stop signal let in only while it
+// waits: a stop that comes just after the look at `continued` still cuts the
+// wait short, instead of leaving the screen blank until a key. A wait cut
+// short gives -1 with errno EINTR.
+int select_input(const timespec* limit) {
+  sigset_t stop;
+  sigset_t open;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_BLOCK, &stop, &open);
+  fd_set input;
+  FD_ZERO(&input);
+  FD_SET(STDIN_FILENO, &input);
+  int ready = -1;
+  errno = EINTR;
+  if (!continued) ready = pselect(STDIN_FILENO + 1, &input, nullptr, nullptr, limit, &open);
+  const int error = errno;
+  sigprocmask(SIG_SETMASK, &open, nullptr);
+  errno = error;
+  return ready;
+}
+
 // Waits until a byte can be read from the terminal, or until `limit`
 // (nullptr: none) has passed; false when it has. A stop and continue on the
-// way draws the screen again and waits on. The stop signal is let in only
-// inside pselect, so a stop that comes just after the look at `continued`
-// still cuts the wait short instead of leaving the screen blank.
+// way draws the screen again and waits on.
 bool wait_for_input(const timespec* limit) {
   for (;;) {
     draw_again_if_continued();
-    sigset_t stop;
-    sigset_t open;
-    sigemptyset(&stop);
-    sigaddset(&stop, SIGTSTP);
-    sigprocmask(SIG_BLOCK, &stop, &open);
-    fd_set input;
-    FD_ZERO(&input);
-    FD_SET(STDIN_FILENO, &input);
-    const int ready = continued ? -1 : pselect(STDIN_FILENO + 1, &input, nullptr, nullptr, limit, &open);
-    const bool interrupted = ready < 0 && (continued || errno == EINTR);
-    sigprocmask(SIG_SETMASK, &open, nullptr);
-    if (!interrupted) return ready != 0;  // on an error, let the read report it
+    const int ready = select_input(limit);
+    if (ready >= 0) return ready > 0;
+    if (errno != EINTR) return true;  // let the read meet the fault and report it
   }
 }
 
@@ -289,8 +301,9 @@ bool input_follows_at_once() {
 }
 
 // One key. On a terminal an Escape and whatever of an escape sequence comes
-// right after it are one key, returned as Escape: never echoed, and refused
-// wherever a key is asked for, once. Through a pipe a byte is a key.
+// right after it are one key, returned as Escape: never echoed, refused once
+// by any prompt, and the one key a pause takes. Through a pipe a byte is a
+// key.
 int read_key_byte() {
   constexpr int escape = 0x1B;
   const int first = read_byte();
@@ -333,7 +346,7 @@ namespace platform {
 void colour_console() {
   make_ready();
   if (terminal.output_takes_escapes) std::cout << game_colour;
-  coloured = true;
+  terminal.coloured = true;
   flush_output();
 }
 
