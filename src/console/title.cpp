@@ -6,11 +6,12 @@
 #include <iostream>
 
 // The title picture is drawn on a grid of four cells, 10, 13, 11 and 14
-// characters wide, with a bar between neighbours; every line is padded to the
-// full 51 characters. The outer pieces set block letters one to a cell, each
-// a line lower (piece one) or higher (piece three) than its neighbour on the
-// left, so the title dips and climbs around the outline letters between them.
-// In the middle piece a letter stroke that lands on a bar replaces it.
+// characters wide, with a bar between neighbours; every line of the picture
+// is padded to the full 51 characters, while the line of padding above it is
+// 38 spaces. The outer pieces set block letters one to a cell, each a line
+// lower (piece one) or higher (piece three) than its neighbour on the left,
+// so the title dips and climbs around the outline letters between them. In
+// the middle piece a letter stroke that lands on a bar replaces it.
 
 // A line of padding above the picture, then T A L L.
 const char* const title_piece_one =

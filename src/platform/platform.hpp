@@ -23,14 +23,19 @@ void clear_console();
 void pause_console();
 
 // Reads one key without waiting for Enter and echoes it. Returns its code,
-// 0 to 255. At end of input the program ends with exit status 1 and writes
-// nothing more: a game that can no longer be answered must not spin.
+// 0 to 255. A key that a terminal or console sends as several codes (an
+// arrow, Home, a function key) is read whole as one key, not echoed, whose
+// code no prompt takes: Escape on a terminal, the console's lead code on
+// Windows. From a pipe or a file every byte is a key. At end of input the
+// program ends with exit status 1 and writes nothing more: a game that can
+// no longer be answered must not spin.
 int read_key();
 
 // Reads one line typed in the terminal's own line mode (its echo and
 // editing); the newline is consumed and not returned, and the program does
 // not echo it. A platform may keep only the head of a very long line, but
-// always consumes the whole line. At end of input returns what was read,
+// always consumes the whole line. What of it makes a name is decided above
+// the platform, the same everywhere. At end of input returns what was read,
 // possibly "".
 std::string read_line();
 

@@ -7,6 +7,12 @@
 // shell's PAUSE would read the pipe itself, past whatever the stream had
 // already buffered. So a scripted game reads every key, line and pause from
 // the one stream, and ends with exit status 1 when that stream runs dry.
+//
+// A key the console gives as two codes (an arrow, a function key) is one
+// key. A line from a stream is read whole and handed over whole, up to a
+// cap, so that the name rule above the platform cuts it in characters, as on
+// Linux; a console line keeps the 20-character read the game was written
+// against.
 
 // The console calls only, and no min and max macros to shadow the standard
 // library's (the MinGW headers may have asked for that already).
@@ -41,8 +47,16 @@ static_assert(game_attribute == 0x1E);
 constexpr DWORD blanked_cells = 4000;
 constexpr DWORD coloured_cells = 2000;
 
-// 19 characters of a name and the terminator.
+// 19 characters of a name and the terminator: the console's line read.
 constexpr std::streamsize name_buffer_size = 20;
+
+// A line from a stream: a name needs 19 characters of at most four bytes;
+// a little slack beyond that keeps a runaway line from growing without bound.
+constexpr std::size_t longest_kept_line = 256;
+
+// _getche's first code for an arrow, Home, a function key and the like; the
+// key's scan code follows.
+constexpr int extended_key_leads[] = {0, 224};
 
 // std::cout shares C's stdout (synchronised streams), and the runtime may
 // still hold bytes there when cout has let go of them: both must be empty
@@ -65,10 +79,18 @@ bool input_is_console() {
   std::exit(1);
 }
 
-// One key from a console, echoed by the console itself.
+// One key from a console, echoed by the console itself. For a key given as
+// two codes, the scan code is read too (not echoed) and the lead code is the
+// key: no prompt takes it, so it is refused once.
 int console_key() {
   const int key = _getche();
   if (key == EOF) end_of_input();
+  for (int lead : extended_key_leads) {
+    if (key == lead) {
+      _getch();
+      break;
+    }
+  }
   return key;
 }
 
@@ -91,6 +113,30 @@ void forget_console_end_of_file() {
   if (!input_is_console() || !std::cin.eof()) return;
   std::cin.clear();
   std::clearerr(stdin);
+}
+
+// The whole line is consumed; its head, up to the cap, is kept.
+std::string stream_line() {
+  std::string line;
+  for (int byte = std::cin.get(); byte != std::char_traits<char>::eof() && byte != '\n';
+       byte = std::cin.get()) {
+    if (line.size() < longest_kept_line) line.push_back(static_cast<char>(byte));
+  }
+  return line;
+}
+
+// At most 19 bytes; the rest of the line is consumed and dropped.
+std::string console_line() {
+  char name[name_buffer_size] = {};
+  std::cin.getline(name, name_buffer_size);
+  if (std::cin.fail() && !std::cin.eof()) {
+    // The buffer filled before the line ended: the rest of the line is no
+    // name, and the next read must begin on the line after it.
+    std::cin.clear();
+    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+  forget_console_end_of_file();
+  return name;
 }
 
 }  // namespace
@@ -132,16 +178,7 @@ int read_key() {
 
 std::string read_line() {
   flush_output();
-  char name[name_buffer_size] = {};
-  std::cin.getline(name, name_buffer_size);
-  if (std::cin.fail() && !std::cin.eof()) {
-    // The buffer filled before the line ended: the rest of the line is no
-    // name, and the next read must begin on the line after it.
-    std::cin.clear();
-    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-  }
-  forget_console_end_of_file();
-  return name;
+  return input_is_console() ? console_line() : stream_line();
 }
 
 void sleep_ms(int milliseconds) {

@@ -10,6 +10,7 @@
 
 namespace {
 
+// A transcript, or a script kept beside them.
 std::string transcript(const std::string& name) {
   std::ifstream file(std::string(TRANSCRIPTS_DIR) + "/" + name, std::ios::binary);
   EXPECT_TRUE(file) << "missing transcript " << name;
@@ -21,6 +22,8 @@ std::string transcript(const std::string& name) {
 constexpr std::string_view menu_bottom =
     "*\t(3) Quit                                       *\n"
     "********************************************************\n";
+
+constexpr std::string_view refusal = "That is not a valid choice!  Pick again: ";
 
 // A wrong key, the instructions (the pause takes any key), then Quit.
 TEST(PipedGame, MenuTourIsWrittenByteForByteAndEndsWithZero) {
@@ -86,6 +89,33 @@ TEST(PipedGame, NameLinesLongerThanNineteenCharactersLoseOnlyTheirTail) {
   EXPECT_NE(ending.output.find("\tBartholomew Fitzger, you are playing against "
                                "\xc3\x89milie-Fran\xc3\xa7oise de.\n"),
             std::string::npos);
+}
+
+// The script the Windows build is held to as well: names on CR LF lines,
+// with control characters, UTF-8 and more than 19 characters. The CR, the
+// Escape, the tab and the C1 control go; 19 whole characters stay.
+TEST(PipedGame, NamesOnCrLfLinesKeepNineteenWholeCharactersAndNoControls) {
+  const real_game::Ending ending = real_game::run_piped(transcript("crlf_names.in"));
+  EXPECT_EQ(ending.exit_status, 1);  // the script ends at the welcome pause
+  std::string second_name;
+  for (int letter = 0; letter < 18; ++letter) second_name += "\xc3\xa9";
+  second_name += "\xc3\xb1";
+  EXPECT_NE(ending.output.find("\tM\xc3\xb6nkey \xf0\x9f\x90\x92 Fan Club M, you are playing against " +
+                               second_name + ".\n"),
+            std::string::npos);
+  EXPECT_EQ(ending.output, transcript("crlf_names.txt"));
+}
+
+// Through a pipe nothing is taken for an escape sequence: a byte is a key.
+TEST(PipedGame, EveryByteOfAnEscapeSequenceIsAKey) {
+  const real_game::Ending ending = real_game::run_piped("\x1b[A3");
+  EXPECT_EQ(ending.exit_status, 0);
+  const std::size_t menu = ending.output.find(menu_bottom);
+  ASSERT_NE(menu, std::string::npos);
+  const std::string after = ending.output.substr(menu + menu_bottom.size());
+  const std::string answers = "\n" + std::string(refusal) + "[\n" + std::string(refusal) + "A\n" +
+                              std::string(refusal) + "3\n";
+  EXPECT_EQ(after.substr(0, answers.size()), answers);
 }
 
 }  // namespace

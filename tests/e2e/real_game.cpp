@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,7 +25,14 @@ using Clock = std::chrono::steady_clock;
   throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
 }
 
+// Tests make the game die of SIGQUIT and SIGABRT on purpose: no core files.
+void no_core_files() {
+  const rlimit none{0, 0};
+  setrlimit(RLIMIT_CORE, &none);
+}
+
 [[noreturn]] void exec_game() {
+  no_core_files();
   execl(TALLYQUIBBLE_BINARY, "tallyquibble", static_cast<char*>(nullptr));
   _exit(127);
 }
@@ -63,6 +71,7 @@ void report(int fd, const std::string& line) {
 // of its own in the foreground. It reports each change in the game's state
 // on `report_fd` and ends as the game ended.
 [[noreturn]] void lead_game(int terminal_fd, int report_fd) {
+  no_core_files();  // it dies as the game died
   setsid();
   ioctl(terminal_fd, TIOCSCTTY, 0);
   const pid_t game = fork();

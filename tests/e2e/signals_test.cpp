@@ -1,8 +1,9 @@
 // Signals reaching the real game on a terminal while it waits. Those that
-// end it put the terminal's modes back first and end it by that same signal,
-// so the shell sees how it ended; a stop gives the terminal back while
-// stopped, and a continue returns to the same wait in key mode; a resized
-// window changes nothing at all.
+// end it, typed, sent or as a crash would, put the terminal's modes back
+// first and end it by that same signal, so the shell sees how it ended; a
+// stop gives the terminal back while stopped, and a continue draws the
+// screen again and returns to the same wait in key mode; a resized window
+// changes nothing at all.
 
 #include "real_game.hpp"
 
@@ -21,6 +22,21 @@ using real_game::Game;
 constexpr std::string_view menu_box_end = "********\r\n";
 constexpr std::string_view refusal = "That is not a valid choice!  Pick again: ";
 constexpr std::string_view name_prompt = "Player One, What is your first name?  ";
+constexpr std::string_view game_colour = "\x1b[93;44m";
+constexpr std::string_view clear = "\x1b[H\x1b[2J\x1b[3J";
+
+// What the game wrote since its last clear, up to `until`: the screen then.
+std::string screen_at(const Game& game, std::size_t until) {
+  const std::size_t cleared = game.output().rfind(clear, until);
+  if (cleared == std::string::npos) return "";
+  const std::size_t from = cleared + clear.size();
+  return game.output().substr(from, until - from);
+}
+
+// The same screen drawn again, as it comes after a continue.
+std::string drawn_again(const std::string& screen) {
+  return std::string(game_colour) + std::string(clear) + screen;
+}
 
 // The game takes up key mode a moment after it writes the prompt, and gives
 // it back a moment after a key; polls for the modes, with a bound.
@@ -58,16 +74,20 @@ enum class Wait { key, name };
 struct Fatal {
   const char* name;
   int signal_number;
-  bool typed;  // Ctrl-C on the terminal rather than kill()
+  const char* typed;  // the key that makes the terminal send it, or nullptr for kill()
 };
 
 void PrintTo(const Fatal& fatal, std::ostream* out) { *out << fatal.name; }
 void PrintTo(Wait wait, std::ostream* out) { *out << (wait == Wait::key ? "key" : "name"); }
 
 const Fatal fatal_signals[] = {
-    {"CtrlC", SIGINT, true},
-    {"Terminate", SIGTERM, false},
-    {"HangUp", SIGHUP, false},
+    {"CtrlC", SIGINT, "\x03"},
+    {"CtrlBackslash", SIGQUIT, "\x1c"},
+    {"Terminate", SIGTERM, nullptr},
+    {"HangUp", SIGHUP, nullptr},
+    // Crash signals, sent as a crash would raise them.
+    {"Abort", SIGABRT, nullptr},
+    {"SegmentationFault", SIGSEGV, nullptr},
 };
 
 class FatalSignal : public testing::TestWithParam<std::tuple<Fatal, Wait>> {};
@@ -81,8 +101,8 @@ TEST_P(FatalSignal, RestoresTheTerminalAndEndsByTheSameSignal) {
     reach_name(game);
     game.type("Ann");  // a name half typed
   }
-  if (fatal.typed) {
-    game.type("\x03");
+  if (fatal.typed != nullptr) {
+    game.type(fatal.typed);
   } else {
     game.send_signal(fatal.signal_number);
   }
@@ -104,7 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StopSignal, GivesTheTerminalBackAndResumesTheSameKeyWaitInKeyMode) {
   Game game(Game::Wiring::job_control);
   const std::size_t menu = reach_menu(game);
+  const std::string menu_screen = screen_at(game, menu);
+  ASSERT_NE(menu_screen.find("(3) Quit"), std::string::npos);
   const termios key_mode = game.terminal_modes();
+  std::size_t at = menu;
   for (int stop = 1; stop <= 2; ++stop) {
     SCOPED_TRACE("stop " + std::to_string(stop));
     game.send_signal(SIGTSTP);
@@ -112,13 +135,36 @@ TEST(StopSignal, GivesTheTerminalBackAndResumesTheSameKeyWaitInKeyMode) {
     EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
     game.send_signal(SIGCONT);
     ASSERT_EQ(game.next_state_change(), "continued");
+    // The menu is on the screen again before any key is pressed, and
+    // nothing else was written.
+    const std::size_t drawn = game.wait_past(menu_screen, at);
+    EXPECT_EQ(game.output().substr(at, drawn - at), drawn_again(menu_screen));
+    at = drawn;
     ASSERT_TRUE(comes_to(game, true));
     EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), key_mode));
   }
-  // Nothing was written meanwhile, and the menu still takes its key.
+  // The menu still takes its key.
   game.type("7");
-  const std::size_t answered = game.wait_past(refusal, menu);
-  EXPECT_EQ(game.output().substr(menu, answered - menu), "7\r\n" + std::string(refusal));
+  const std::size_t answered = game.wait_past(refusal, at);
+  EXPECT_EQ(game.output().substr(at, answered - at), "7\r\n" + std::string(refusal));
+}
+
+// At a name, in the terminal's own line mode: the screen with its prompt
+// comes back, and the name typed after it is read as usual.
+TEST(StopSignal, DrawsTheNamePromptAgainAndReadsTheNameAfterIt) {
+  Game game(Game::Wiring::job_control);
+  const std::size_t name = reach_name(game);
+  const std::string name_screen = screen_at(game, name);
+  ASSERT_NE(name_screen.find(name_prompt), std::string::npos);
+  game.send_signal(SIGTSTP);
+  ASSERT_EQ(game.next_state_change(), "stopped " + std::to_string(SIGTSTP));
+  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
+  game.send_signal(SIGCONT);
+  ASSERT_EQ(game.next_state_change(), "continued");
+  const std::size_t drawn = game.wait_past(name_screen, name);
+  EXPECT_EQ(game.output().substr(name, drawn - name), drawn_again(name_screen));
+  game.type("Ann\r");
+  game.wait_past("Ann, here are the available difficulty levels of the monkey.", drawn);
 }
 
 TEST(WindowChange, ChangesNothingWhileAKeyIsAwaited) {

@@ -1,11 +1,14 @@
 // The real game on a pseudo-terminal of its own, as a person at a terminal
-// meets it: keys without Enter, and a terminal left as it was found.
+// meets it: keys without Enter, one key press one key even when the terminal
+// sends it as an escape sequence, and a terminal left as it was found.
 
 #include "real_game.hpp"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ostream>
+#include <string>
 #include <thread>
 
 namespace {
@@ -14,6 +17,7 @@ using real_game::Game;
 
 constexpr std::string_view menu_end = "(3) Quit";
 constexpr std::string_view refusal = "That is not a valid choice!  Pick again: ";
+constexpr std::string_view menu_box_end = "********\r\n";
 
 // The menu is written before its key is awaited; key mode follows a moment
 // later. Polls for it with a bound.
@@ -70,6 +74,74 @@ TEST(GameOnATerminal, RestoresTheTerminalWhenInterruptedAtTheMenu) {
   EXPECT_FALSE(ending.exited);
   EXPECT_EQ(ending.signal_number, SIGINT);
   EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
+}
+
+struct KeyPress {
+  const char* name;
+  const char* sent;  // what the terminal sends for it
+};
+
+void PrintTo(const KeyPress& key, std::ostream* out) { *out << key.name; }
+
+const KeyPress sequence_keys[] = {
+    {"Up", "\x1b[A"},
+    {"Home", "\x1b[H"},
+    {"F1", "\x1bOP"},
+    {"F5", "\x1b[15~"},
+    {"CtrlRight", "\x1b[1;5C"},
+    {"AltX", "\x1bx"},
+};
+
+class KeySentAsASequence : public testing::TestWithParam<KeyPress> {};
+
+// Refused once, nothing of it echoed, and the next key is read as usual.
+TEST_P(KeySentAsASequence, IsOneKeyAtTheMenu) {
+  Game game(Game::Wiring::terminal);
+  const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
+  ASSERT_TRUE(awaits_a_key(game));
+  game.type(GetParam().sent);
+  const std::size_t refused = game.wait_past(refusal, menu);
+  game.type("7");
+  const std::size_t answered = game.wait_past(refusal, refused);
+  EXPECT_EQ(game.output().substr(menu, answered - menu),
+            "\r\n" + std::string(refusal) + "7\r\n" + std::string(refusal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeySentAsASequence, testing::ValuesIn(sequence_keys),
+                         [](const testing::TestParamInfo<KeyPress>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Escape alone comes without waiting for another key: the refusal is there
+// before anything else is typed.
+TEST(GameOnATerminal, EscapeAloneIsOneKeyAtTheMenu) {
+  Game game(Game::Wiring::terminal);
+  const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
+  ASSERT_TRUE(awaits_a_key(game));
+  for (int press = 1; press <= 2; ++press) game.type("\x1b");
+  const std::size_t refused = game.wait_past(refusal, game.wait_past(refusal, menu));
+  game.type("7");
+  const std::size_t answered = game.wait_past(refusal, refused);
+  EXPECT_EQ(game.output().substr(menu, answered - menu),
+            "\r\n" + std::string(refusal) + "\r\n" + std::string(refusal) + "7\r\n" +
+                std::string(refusal));
+}
+
+// A pause takes any key: an arrow ends it whole, and leaves nothing over for
+// the menu that follows.
+TEST(GameOnATerminal, AnArrowIsOneKeyAtAPause) {
+  Game game(Game::Wiring::terminal);
+  const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
+  ASSERT_TRUE(awaits_a_key(game));
+  game.type("1");
+  game.wait_past("Press any key to continue . . . ", menu);
+  ASSERT_TRUE(awaits_a_key(game));
+  game.type("\x1b[B");
+  const std::size_t menu_again = game.wait_past(menu_box_end, game.wait_past(menu_end, menu));
+  ASSERT_TRUE(awaits_a_key(game));
+  game.type("7");
+  const std::size_t answered = game.wait_past(refusal, menu_again);
+  EXPECT_EQ(game.output().substr(menu_again, answered - menu_again), "7\r\n" + std::string(refusal));
 }
 
 TEST(GameOnATerminal, ColoursTheScreenBrightYellowOnBlue) {

@@ -3,7 +3,8 @@
 # terminal a console of its own, so the game runs in a detached tmux pane of
 # fixed size, keys are typed into it and the screen is read back with its
 # colours. Played: a wrong menu key, the instructions, a whole two-player
-# game, a one-player game against the Monkey at level 3, and Quit.
+# game, a one-player game against the Monkey at level 3, an arrow key at the
+# menu, and Quit.
 #
 #   console_game.sh GAME.exe RUNNER...    (the game runs as: RUNNER... GAME.exe)
 #
@@ -278,6 +279,15 @@ else
 fi
 key ' '
 wait_for "$menu" '!final number'
+
+# ---------------------------------------------------------------- an arrow
+
+# The console gives an arrow as two codes, 224 and the scan code: one key,
+# refused once.
+terminal send-keys -t "$pane" Up
+wait_for '^That is not a valid choice!  Pick again:'
+refusals=$(screen | grep -c '^That is not a valid choice!')
+((refusals == 1)) || fail "an arrow should be refused once, not $refusals times"
 
 # ---------------------------------------------------------------- quit
 

@@ -3,12 +3,13 @@
 # names and pauses all come from standard input, a name keeps its first 19
 # characters and the rest of its line is dropped, when the input runs out
 # the game ends at once with exit status 1, writing nothing more, and a
-# whole game writes what the Linux game writes.
+# whole game writes what the Linux game writes, as do names on CR LF lines
+# with UTF-8 and control characters in them.
 #
 #   piped_game.sh GAME.exe TRANSCRIPTS RUNNER...
 #
 # The game runs as: RUNNER... GAME.exe. TRANSCRIPTS is the folder of the
-# Linux game's piped transcripts.
+# Linux game's piped transcripts and of the scripts kept beside them.
 set -euo pipefail
 
 game=$1
@@ -35,6 +36,23 @@ play() {
   tr -d '\r' <"$scratch/raw" >"$scratch/out"
 }
 
+# play_file SCRIPT: as play, with the script's bytes as they are.
+play_file() {
+  status=0
+  cat "$1" | "${runner[@]}" "$game" >"$scratch/raw" || status=$?
+  tr -d '\r' <"$scratch/raw" >"$scratch/out"
+}
+
+# same_as_linux TRANSCRIPT WHAT: the transcript matches Linux's, cleared
+# screens aside (Linux writes a form feed; here the shell's CLS clears,
+# which under Wine writes nothing to a pipe).
+same_as_linux() {
+  tr -d '\f' <"$transcripts/$1" >"$scratch/linux"
+  tr -d '\f' <"$scratch/out" >"$scratch/windows"
+  diff -u "$scratch/linux" "$scratch/windows" >"$scratch/diff" ||
+    fail "$2 differs from Linux's: $(head -c 2000 "$scratch/diff")"
+}
+
 ends_with() { # ends_with TEXT: the transcript's last bytes are TEXT
   [[ $(tail -c "${#1}" "$scratch/out") == "$1" ]]
 }
@@ -57,13 +75,15 @@ ends_with $'\tSince Abcdefghijklmnopqrs is even,  Bo is odd!!!!\nPress any key t
   fail "the game should stop at the pause, writing nothing more"
 
 # The script of the Linux game's two-player transcript: the same text, line
-# ends aside (the Windows runtime writes CR LF) and cleared screens aside
-# (Linux writes a form feed; here the shell's CLS clears, which under Wine
-# writes nothing to a pipe).
+# ends aside (the Windows runtime writes CR LF).
 play $'22Ann\nBob\ne x7*3+1*3-2/4+5*6/8+9-0 3'
 ((status == 0)) || fail "exit status after Quit: $status, want 0"
-tr -d '\f' <"$transcripts/two_player_game.txt" >"$scratch/linux"
-tr -d '\f' <"$scratch/out" >"$scratch/windows"
-diff -u "$scratch/linux" "$scratch/windows" >"$scratch/diff" ||
-  fail "the two-player game differs from Linux's: $(head -c 2000 "$scratch/diff")"
+same_as_linux two_player_game.txt "the two-player game"
+
+# Names on CR LF lines, in UTF-8, with an Escape, a tab and a C1 control in
+# them and more than 19 characters: the same names as Linux keeps, whole
+# characters and no controls; the input ends at the welcome pause.
+play_file "$transcripts/crlf_names.in"
+((status == 1)) || fail "exit status at end of input: $status, want 1"
+same_as_linux crlf_names.txt "the game with CR LF names"
 echo "PASSED"

@@ -1,8 +1,11 @@
 // The Windows console layer fed from a stream, as it is when standard input
-// is a pipe or a file: names keep 19 characters and the rest of the line is
-// dropped, keys and lines come from the one stream in order, and the end of
-// the stream ends the program with exit status 1.
+// is a pipe or a file: names keep 19 characters (the line read, then the
+// game's name rule) and the rest of the line is dropped, a stream's line is
+// handed over whole so that no character is cut in two, keys and lines come
+// from the one stream in order, and the end of the stream ends the program
+// with exit status 1.
 
+#include "app/names.hpp"
 #include "platform/platform.hpp"
 
 #include <gtest/gtest.h>
@@ -70,7 +73,7 @@ TEST_P(ReadLine, KeepsNineteenCharactersAndStartsEachReadOnANewLine) {
   const LineCase& line_case = GetParam();
   ScriptedStreams streams(line_case.input);
   for (const std::string& expected : line_case.lines) {
-    EXPECT_EQ(platform::read_line(), expected);
+    EXPECT_EQ(keep_name(platform::read_line()), expected);
   }
   EXPECT_EQ(streams.transcript(), "") << "the line read must not echo";
 }
@@ -91,6 +94,44 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"end_of_input_after_a_name", "Ada\n", {"Ada", ""}}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.label); });
 
+// What Linux keeps of the same lines: whole UTF-8 characters, no controls,
+// CR LF line ends or not.
+class ReadLineFromPipe : public testing::TestWithParam<LineCase> {};
+
+TEST_P(ReadLineFromPipe, GivesTheSameNamesAsLinux) {
+  if (!input_is_piped()) GTEST_SKIP() << "standard input is a console";
+  const LineCase& line_case = GetParam();
+  ScriptedStreams streams(line_case.input);
+  for (const std::string& expected : line_case.lines) {
+    EXPECT_EQ(keep_name(platform::read_line()), expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ReadLineFromPipe,
+    testing::Values(
+        LineCase{"crlf_lines", "Ada\r\nBob\r\n", {"Ada", "Bob"}},
+        LineCase{"ten_two_byte_letters",
+                 "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\nBob\n",
+                 {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", "Bob"}},
+        LineCase{"letters_and_an_emoji",
+                 "M\xc3\xb6nkey \xf0\x9f\x90\x92 Fan Club M.\r\nBob\r\n",
+                 {"M\xc3\xb6nkey \xf0\x9f\x90\x92 Fan Club M", "Bob"}},
+        LineCase{"controls", "\x1b[2JAnn\t\xc2\x9b\r\n", {"[2JAnn"}}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.label); });
+
+// A long line is consumed whole; what is handed over is its head, long
+// enough for 19 characters of four bytes each.
+TEST(ReadLineFromPipe, HandsOverTheHeadOfAVeryLongLineAndConsumesTheRest) {
+  if (!input_is_piped()) GTEST_SKIP() << "standard input is a console";
+  const std::string long_line(1000, 'x');
+  ScriptedStreams streams(long_line + "\nBob\n");
+  const std::string head = platform::read_line();
+  EXPECT_GE(head.size(), 4 * longest_name);
+  EXPECT_EQ(long_line.substr(0, head.size()), head);
+  EXPECT_EQ(platform::read_line(), "Bob");
+}
+
 TEST(ReadKeyFromPipe, TakesOneByteAndEchoesOnlyPrintableOnes) {
   if (!input_is_piped()) GTEST_SKIP() << "standard input is a console";
   ScriptedStreams streams("7\r\x01\xff");
@@ -105,7 +146,7 @@ TEST(ReadKeyFromPipe, LinesAndKeysShareOneStreamInOrder) {
   if (!input_is_piped()) GTEST_SKIP() << "standard input is a console";
   ScriptedStreams streams("2" + nineteen + "TAIL\ne");
   EXPECT_EQ(platform::read_key(), '2');
-  EXPECT_EQ(platform::read_line(), nineteen);
+  EXPECT_EQ(keep_name(platform::read_line()), nineteen);
   EXPECT_EQ(platform::read_key(), 'e') << "the rest of the long line must not reach the next key";
 }
 
@@ -146,7 +187,7 @@ TEST_F(EndOfInputDeathTest, AnEndedLineReadLeavesTheNextKeyAtTheEnd) {
   EXPECT_EXIT(
       {
         ScriptedStreams streams(nineteen + "tail without end of line");
-        if (platform::read_line() != nineteen) std::fputs("wrong name", stderr);
+        if (keep_name(platform::read_line()) != nineteen) std::fputs("wrong name", stderr);
         platform::read_key();
         std::fputs("read_key returned at end of input", stderr);
       },
