@@ -49,14 +49,18 @@ function waitForTurn(page, player, currentNumber) {
   [player, currentNumber, movePrompt]);
 }
 
-// A character typed on a keyboard that has it (a keydown that carries text),
-// as a player with a French layout would; puppeteer's own type() would
-// insert it as text without a key.
+// A character typed on a keyboard that has it, as on a French layout: the
+// key events such a key sends, given to the terminal's text field.
+// (Puppeteer's keyboard knows only the US layout, and its type() inserts
+// other characters as text without a key press.)
 async function typeCharacterKey(page, character) {
-  const cdp = await page.createCDPSession();
-  await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: character, text: character, unmodifiedText: character });
-  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: character });
-  await cdp.detach();
+  await page.evaluate((typed) => {
+    const field = document.querySelector('#terminal textarea');
+    for (const type of ['keydown', 'keypress', 'keyup']) {
+      const charCode = type === 'keypress' ? typed.charCodeAt(0) : 0;
+      field.dispatchEvent(new KeyboardEvent(type, { key: typed, charCode, bubbles: true, cancelable: true }));
+    }
+  }, character);
 }
 
 async function gameState(page) {
@@ -97,7 +101,7 @@ test('the page: title, language, the line on keys, an 80 by 25 terminal with foc
       help: document.getElementById('how-to-play').textContent.replace(/\s+/g, ' '),
       rows: rows.length,
       columns: rows[0].textContent.length,
-      focused: document.activeElement.classList.contains('xterm-helper-textarea'),
+      focused: document.activeElement === document.querySelector('#terminal textarea'),
     };
   });
   assert.equal(facts.title, 'Tallyquibble');
@@ -117,7 +121,7 @@ test('the page: title, language, the line on keys, an 80 by 25 terminal with foc
   // it back.
   await page.evaluate(() => document.activeElement.blur());
   await page.click('#terminal');
-  assert.ok(await page.evaluate(() => document.activeElement.classList.contains('xterm-helper-textarea')));
+  assert.ok(await page.evaluate(() => document.activeElement === document.querySelector('#terminal textarea')));
 
   // Every cell of the menu is on blue, every character bright yellow
   // (a blank cell erased in the game colour carries only its background).
