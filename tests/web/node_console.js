@@ -1,0 +1,94 @@
+// Runs the browser build of the game under Node with its standard input and
+// output as the terminal, so that a script can play it as it plays the Linux
+// build through a pipe: one byte is one key, a line ends at a newline, no
+// escape sequences are written, a cleared screen is a form feed, and the end
+// of the input ends the game with exit status 1.
+//
+//   node node_console.js <the game's .js> [<its .wasm>]
+//
+// The .wasm is handed over as bytes: the same files the site serves, with no
+// fetch under Node.
+'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
+
+// Bytes of a stream, awaited one at a time: a pending promise while none
+// has arrived, -1 once the stream has ended.
+function byteSource(stream) {
+  const queue = [];
+  let head = 0;
+  let ended = false;
+  let wake = null;
+  const wakeReader = () => {
+    if (wake) wake();
+    wake = null;
+  };
+  stream.on('data', (chunk) => {
+    for (const byte of chunk) queue.push(byte);
+    wakeReader();
+  });
+  stream.on('end', () => {
+    ended = true;
+    wakeReader();
+  });
+  return async function nextByte() {
+    while (head === queue.length && !ended) {
+      await new Promise((resolve) => { wake = resolve; });
+    }
+    return head < queue.length ? queue[head++] : -1;
+  };
+}
+
+// Blocking writes straight to the descriptor: everything written is out
+// before the game waits, and before the process ends.
+function writeAll(fd, bytes) {
+  let offset = 0;
+  while (offset < bytes.length) {
+    try {
+      offset += fs.writeSync(fd, bytes, offset, bytes.length - offset);
+    } catch (error) {
+      if (error.code !== 'EAGAIN') throw error;
+    }
+  }
+}
+
+function pipeTerminal(input, outputFd) {
+  const nextByte = byteSource(input);
+  return {
+    takesEscapes: false,
+    write: (bytes) => writeAll(outputFd, bytes),
+    key: nextByte,
+    async line(capacity) {
+      const kept = [];
+      for (let byte = await nextByte(); byte >= 0 && byte !== 10; byte = await nextByte()) {
+        if (kept.length < capacity) kept.push(byte);
+      }
+      return Uint8Array.from(kept);
+    },
+  };
+}
+
+async function main() {
+  const [gameScript, wasmFile] = process.argv.slice(2);
+  if (!gameScript) {
+    process.stderr.write('usage: node node_console.js <game .js> [<game .wasm>]\n');
+    process.exit(2);
+  }
+  const gamePath = path.resolve(gameScript);
+  const wasmPath = wasmFile ? path.resolve(wasmFile) : gamePath.replace(/\.js$/, '.wasm');
+  const createTallyquibble = require(gamePath);
+  const game = await createTallyquibble({
+    gameTerminal: pipeTerminal(process.stdin, 1),
+    wasmBinary: fs.readFileSync(wasmPath),
+  });
+  // main either returns (Quit) or calls exit() (end of input); the
+  // runtime reports the second as a rejection carrying the status.
+  const status = await game.ccall('main', 'number', [], [], { async: true }).catch((error) => {
+    if (error && error.name === 'ExitStatus') return error.status;
+    throw error;
+  });
+  process.exit(status);
+}
+
+main();

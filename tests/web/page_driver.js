@@ -1,0 +1,120 @@
+// What the page tests and the page benchmark share: the built site served
+// on 127.0.0.1 by a tiny static server, Debian's Chromium started headless
+// with a profile of its own, and the terminal's screen read from the page's
+// DOM. Everything started here is stopped by the matching close().
+'use strict';
+
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const puppeteer = require('puppeteer-core');
+
+const contentTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+};
+
+// Serves the files of one folder, nothing below or above it, on an
+// ephemeral port of the loopback interface.
+function serveSite(folder) {
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://localhost').pathname.slice(1) || 'index.html';
+    if (name.includes('/') || name.startsWith('.')) {
+      response.writeHead(404).end();
+      return;
+    }
+    const file = path.join(folder, name);
+    fs.readFile(file, (error, body) => {
+      if (error) {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, { 'content-type': contentTypes[path.extname(file)] || 'application/octet-stream' });
+      response.end(body);
+    });
+  });
+  return new Promise((resolve, reject) => {
+    server.on('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      resolve({
+        origin: `http://127.0.0.1:${server.address().port}`,
+        close: () => new Promise((done) => {
+          server.closeAllConnections();
+          server.close(() => done());
+        }),
+      });
+    });
+  });
+}
+
+const chromiumFlags = [
+  '--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+];
+
+async function launchChromium(executablePath) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tallyquibble-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath,
+    headless: true,
+    args: [...chromiumFlags, `--user-data-dir=${profile}`],
+    timeout: 60000,
+    protocolTimeout: 60000,
+  });
+  return {
+    browser,
+    close: async () => {
+      await browser.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// A page of the browser that records every console error and uncaught
+// exception, so a test can insist there were none.
+async function openPage(browser) {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+  await page.setViewport({ width: 1000, height: 760 });
+  return { page, problems };
+}
+
+// The terminal's rows as the DOM renderer shows them, trailing blanks off.
+function readScreenInPage() {
+  return [...document.querySelectorAll('.xterm-rows > div')]
+    .map((row) => row.textContent.replace(/\u00a0/g, ' ').replace(/\s+$/, ''));
+}
+
+async function screenLines(page) {
+  return page.evaluate(readScreenInPage);
+}
+
+// Waits until the screen's rows satisfy `accepts(lines, argument)` — a
+// function run in the page — and gives the rows. The limit only catches a
+// game that hangs.
+async function waitForScreen(page, accepts, argument, limitMs = 30000) {
+  await page.waitForFunction(
+    (readScreen, acceptsSource, given) => {
+      const read = new Function(`return (${readScreen})`)();
+      const test = new Function(`return (${acceptsSource})`)();
+      return test(read(), given);
+    },
+    { polling: 'mutation', timeout: limitMs },
+    readScreenInPage.toString(), accepts.toString(), argument);
+  return screenLines(page);
+}
+
+// Waits until the screen shows `text` somewhere.
+function waitForText(page, text, limitMs) {
+  return waitForScreen(page, (lines, wanted) => lines.join('\n').includes(wanted), text, limitMs);
+}
+
+module.exports = { serveSite, launchChromium, openPage, screenLines, waitForScreen, waitForText };

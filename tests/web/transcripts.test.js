@@ -1,0 +1,111 @@
+// The browser build fed a script through its input writes, byte for byte,
+// what the Linux build writes through a pipe: the committed transcripts, the
+// same exit status, and the same ending at end of input. Run under Node with
+// the very .js and .wasm the site serves (node_console.js).
+//
+// GAME_JS: the site's game script. TRANSCRIPTS_DIR: the Linux transcripts.
+'use strict';
+
+const { describe, test } = require('node:test');
+const assert = require('node:assert/strict');
+const { spawn } = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
+
+const gameScript = process.env.GAME_JS;
+const transcriptsDir = process.env.TRANSCRIPTS_DIR;
+const nodeConsole = path.join(__dirname, 'node_console.js');
+
+// Each game sits through the real title and farewell waits; a hung game is
+// stopped at this bound and fails.
+const longestGameMs = 60000;
+
+function runPiped(input) {
+  return new Promise((resolve, reject) => {
+    const game = spawn(process.execPath, [nodeConsole, gameScript], { stdio: ['pipe', 'pipe', 'pipe'] });
+    const output = [];
+    const errors = [];
+    const timer = setTimeout(() => game.kill('SIGKILL'), longestGameMs);
+    game.stdout.on('data', (chunk) => output.push(chunk));
+    game.stderr.on('data', (chunk) => errors.push(chunk));
+    game.on('error', reject);
+    game.on('close', (status, signal) => {
+      clearTimeout(timer);
+      resolve({
+        output: Buffer.concat(output),
+        errors: Buffer.concat(errors).toString(),
+        status,
+        signal,
+      });
+    });
+    game.stdin.end(Buffer.from(input, 'latin1'));
+  });
+}
+
+function transcript(name) {
+  return fs.readFileSync(path.join(transcriptsDir, name));
+}
+
+// The games mostly wait (title, farewell), so they run side by side.
+describe('the browser build through a pipe', { concurrency: true }, () => {
+  // The scripts the Linux build's own piped tests play.
+  const twoPlayerScript =
+    '2' + '2' + 'Ann\n' + 'Bob\n' + 'e' + ' ' + 'x7' + '*3' + '+1' + '*3' + '-2' + '/4' +
+    '+5' + '*6' + '/8' + '+9' + '-0' + ' ' + '3';
+
+  const wholeRuns = [
+    { name: 'a wrong key, the instructions, then Quit', input: '91x3', transcript: 'menu_tour.txt' },
+    { name: 'a two-player game with refused keys', input: twoPlayerScript, transcript: 'two_player_game.txt' },
+  ];
+
+  for (const run of wholeRuns) {
+    test(`${run.name}: byte for byte the Linux transcript, exit status 0`, async () => {
+      const ending = await runPiped(run.input);
+      assert.equal(ending.errors, '');
+      assert.equal(ending.signal, null);
+      assert.equal(ending.status, 0);
+      assert.ok(ending.output.equals(transcript(run.transcript)),
+        `output differs from ${run.transcript}:\n${ending.output.toString('latin1')}`);
+    });
+  }
+
+  // Where the input runs out, the game ends with status 1 and writes nothing
+  // more: what it wrote is the head of the whole run's transcript, ending at
+  // the wait that found no key.
+  const cutShort = [
+    { name: 'with no input at all', input: '', headOf: 'menu_tour.txt',
+      endsWith: '(3) Quit                                       *\n' +
+        '********************************************************\n' },
+    { name: 'after a refused menu key', input: '9', headOf: 'menu_tour.txt',
+      endsWith: '9\nThat is not a valid choice!  Pick again: ' },
+    { name: 'in the instructions pause', input: '91', headOf: 'menu_tour.txt',
+      endsWith: 'Press any key to continue . . . ' },
+    { name: 'at the welcome pause', input: '22Ann\nBob\ne', headOf: 'two_player_game.txt',
+      endsWith: 'Since Ann is even,  Bob is odd!!!!\nPress any key to continue . . . ' },
+    { name: 'in the middle of a name line', input: '22An', headOf: null,
+      endsWith: 'An, would you like to be even or odd (e/o)? ' },
+  ];
+
+  for (const run of cutShort) {
+    test(`end of input ${run.name}: exit status 1, nothing more written`, async () => {
+      const ending = await runPiped(run.input);
+      assert.equal(ending.status, 1);
+      const written = ending.output.toString('latin1');
+      assert.ok(written.endsWith(run.endsWith), `ends with:\n${written.slice(-200)}`);
+      if (run.headOf) {
+        assert.ok(transcript(run.headOf).subarray(0, ending.output.length).equals(ending.output),
+          `not the head of ${run.headOf}`);
+      }
+    });
+  }
+
+  test('name lines longer than nineteen characters lose only their tail', async () => {
+    const ending = await runPiped(
+      '22Bartholomew Fitzgerald\n\xc3\x89milie-Fran\xc3\xa7oise de Montmorency\ne');
+    const written = ending.output.toString('latin1');
+    assert.equal(ending.status, 1);
+    assert.ok(written.includes('Bartholomew Fitzger, would you like to be even or odd (e/o)? e\n'));
+    assert.ok(written.includes('\tBartholomew Fitzger, you are playing against ' +
+      '\xc3\x89milie-Fran\xc3\xa7oise de.\n'));
+  });
+});
