@@ -19,6 +19,7 @@
 // without a newline is on the screen before the key that answers it.
 
 #include "platform/key_echo.hpp"
+#include "platform/pause_message.hpp"
 #include "platform/platform.hpp"
 
 #include <emscripten/emscripten.h>
@@ -50,7 +51,6 @@ namespace {
 
 constexpr const char* game_colour = "\x1b[93;44m";              // bright yellow on blue
 constexpr const char* home_and_erase = "\x1b[H\x1b[2J\x1b[3J";  // and the scrollback
-constexpr const char* pause_message = "Press any key to continue . . . ";
 
 // As on Linux: a name needs 19 characters of at most four bytes; a little
 // slack beyond that keeps a runaway line from growing without bound.

@@ -85,7 +85,7 @@ wait_for() {
     current="$(screen)"$'\n'"cursor $(cursor)"
     if [[ $current == "$previous" ]] && matches "$@" <<<"$current"; then return 0; fi
     previous=$current
-    sleep 0.15
+    sleep 0.08
   done
   fail "timed out waiting for: $*"
 }
