@@ -18,3 +18,9 @@ scratch_dir() {
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
 }
+
+# find_deb BUILD_DIR VERSION: the Debian package cpack made there, in $deb.
+find_deb() {
+  deb=$1/tallyquibble_${2}_$(dpkg --print-architecture).deb
+  [[ -f $deb ]] || fail "no $deb: cpack makes it (cmake --workflow --preset package)"
+}

@@ -11,8 +11,7 @@ source "$(dirname "$0")/common.sh"
 
 build=$1
 version=$2
-deb=$build/tallyquibble_${version}_$(dpkg --print-architecture).deb
-[[ -f $deb ]] || fail "no $deb: cpack makes it (cmake --workflow --preset package)"
+find_deb "$build" "$version"
 scratch_dir
 
 # The files, exactly: no uncompressed manual page, nothing from the build.

@@ -12,8 +12,7 @@ source "$(dirname "$0")/common.sh"
 build=$1
 version=$2
 note=$3
-deb=$build/tallyquibble_${version}_$(dpkg --print-architecture).deb
-[[ -f $deb ]] || fail "no $deb: cpack makes it (cmake --workflow --preset package)"
+find_deb "$build" "$version"
 command -v lintian >/dev/null || fail "lintian is not installed (apt-get install lintian)"
 scratch_dir
 
