@@ -2,11 +2,13 @@
 # The real Windows game in a real console: Wine gives a program started in a
 # terminal a console of its own, so the game runs in a detached tmux pane of
 # fixed size, keys are typed into it and the screen is read back with its
-# colours. Played: a wrong menu key, the instructions, a whole two-player
-# game, a one-player game against the Monkey at level 3, an arrow key at the
-# menu, and Quit.
+# colours. Played in two parts, each in a game of its own, so that the two
+# can run side by side:
+#   two-players   a wrong menu key, the instructions, a whole two-player game
+#   one-player    a one-player game against the Monkey at level 3, an arrow
+#                 key at the menu, and Quit
 #
-#   console_game.sh GAME.exe RUNNER...    (the game runs as: RUNNER... GAME.exe)
+#   console_game.sh GAME.exe PART RUNNER...   (the game runs as: RUNNER... GAME.exe)
 #
 # Wine writes in pieces, so every step waits, within a time limit, until the
 # screen shows what it should and has stopped changing before it reads the
@@ -14,8 +16,13 @@
 set -euo pipefail
 
 game=$1
-shift
+part=$2
+shift 2
 runner=("$@")
+case $part in
+  two-players | one-player) ;;
+  *) echo "unknown part: $part" >&2; exit 2 ;;
+esac
 
 if ! command -v tmux >/dev/null; then
   echo "SKIPPED: tmux not found"
@@ -114,6 +121,8 @@ wait_for "$menu"
 # Bright yellow (93) on blue (44), and no other colour anywhere.
 [[ $(colours) == "[44m [93m" ]] || fail "colours on the screen: '$(colours)', want only [93m and [44m"
 
+if [[ $part == two-players ]]; then
+
 # ---------------------------------------------------------------- wrong menu key
 
 key 7
@@ -205,6 +214,10 @@ expect_line 'The final number is even.'
 expect_line "$kept_name is the winner!"
 key ' '
 wait_for "$menu" '!final number'
+
+echo "PASSED"
+exit 0
+fi
 
 # ---------------------------------------------------------------- one player, level 3
 
