@@ -101,6 +101,9 @@ TEST_P(KeySentAsASequence, IsOneKeyAtTheMenu) {
   ASSERT_TRUE(awaits_a_key(game));
   game.type(GetParam().sent);
   const std::size_t refused = game.wait_past(refusal, menu);
+  // Typed before the game is back in key mode, the terminal's own line mode
+  // would echo the key as well.
+  ASSERT_TRUE(awaits_a_key(game));
   game.type("7");
   const std::size_t answered = game.wait_past(refusal, refused);
   EXPECT_EQ(game.output().substr(menu, answered - menu),
@@ -118,8 +121,12 @@ TEST(GameOnATerminal, EscapeAloneIsOneKeyAtTheMenu) {
   Game game(Game::Wiring::terminal);
   const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
   ASSERT_TRUE(awaits_a_key(game));
-  for (int press = 1; press <= 2; ++press) game.type("\x1b");
-  const std::size_t refused = game.wait_past(refusal, game.wait_past(refusal, menu));
+  std::size_t refused = menu;
+  for (int press = 1; press <= 2; ++press) {
+    game.type("\x1b");
+    refused = game.wait_past(refusal, refused);
+    ASSERT_TRUE(awaits_a_key(game));
+  }
   game.type("7");
   const std::size_t answered = game.wait_past(refusal, refused);
   EXPECT_EQ(game.output().substr(menu, answered - menu),
