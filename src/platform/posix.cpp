@@ -11,9 +11,9 @@
 // that is not a terminal is read as the same byte stream, one byte a key, so
 // a game can be played from a script.
 
+#include "platform/console_text.hpp"
 #include "platform/escape_sequence.hpp"
 #include "platform/key_echo.hpp"
-#include "platform/pause_message.hpp"
 #include "platform/platform.hpp"
 
 #include <cerrno>
@@ -32,12 +32,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr const char* game_colour = "\x1b[93;44m";          // bright yellow on blue
-constexpr const char* home_and_erase = "\x1b[H\x1b[2J\x1b[3J";  // and the scrollback
-// A name needs 19 characters of at most four bytes; a little slack beyond
-// that keeps a runaway line from growing without bound.
-constexpr std::size_t longest_kept_line = 256;
 
 // The bytes of one key press come together; a person cannot press a second
 // key this soon after Escape, and a lone Escape waits no longer than this.
@@ -160,8 +154,8 @@ class ScreenCopy : public std::streambuf {
   void forget() { copy_.clear(); }
 
   void draw_again(bool coloured) {
-    if (coloured) put_through(game_colour);
-    put_through(home_and_erase);
+    if (coloured) put_through(platform::game_colour);
+    put_through(platform::home_and_erase);
     put_through(copy_);
     terminal_->pubsync();
   }

@@ -18,8 +18,8 @@
 // live. Standard output is sent to the terminal as it is written, so a prompt
 // without a newline is on the screen before the key that answers it.
 
+#include "platform/console_text.hpp"
 #include "platform/key_echo.hpp"
-#include "platform/pause_message.hpp"
 #include "platform/platform.hpp"
 
 #include <emscripten/emscripten.h>
@@ -48,13 +48,6 @@ EM_ASYNC_JS(void, terminal_sleep, (int milliseconds), {
 });
 
 namespace {
-
-constexpr const char* game_colour = "\x1b[93;44m";              // bright yellow on blue
-constexpr const char* home_and_erase = "\x1b[H\x1b[2J\x1b[3J";  // and the scrollback
-
-// As on Linux: a name needs 19 characters of at most four bytes; a little
-// slack beyond that keeps a runaway line from growing without bound.
-constexpr int longest_kept_line = 256;
 
 // std::cout without a buffer of its own: every piece of text goes to the
 // terminal as it is written, so each flush of the game finds it already
@@ -117,7 +110,7 @@ int read_key() {
 
 std::string read_line() {
   std::string line(longest_kept_line, '\0');
-  line.resize(static_cast<std::size_t>(terminal_line(line.data(), longest_kept_line)));
+  line.resize(static_cast<std::size_t>(terminal_line(line.data(), static_cast<int>(longest_kept_line))));
   return line;
 }
 

@@ -26,8 +26,8 @@
 
 #include <conio.h>
 
+#include "platform/console_text.hpp"
 #include "platform/key_echo.hpp"
-#include "platform/pause_message.hpp"
 #include "platform/platform.hpp"
 
 #include <cstdio>
@@ -49,10 +49,6 @@ constexpr DWORD coloured_cells = 2000;
 
 // 19 characters of a name and the terminator: the console's line read.
 constexpr std::streamsize name_buffer_size = 20;
-
-// A line from a stream: a name needs 19 characters of at most four bytes;
-// a little slack beyond that keeps a runaway line from growing without bound.
-constexpr std::size_t longest_kept_line = 256;
 
 // _getche's first code for an arrow, Home, a function key and the like; the
 // key's scan code follows.
@@ -120,7 +116,7 @@ std::string stream_line() {
   std::string line;
   for (int byte = std::cin.get(); byte != std::char_traits<char>::eof() && byte != '\n';
        byte = std::cin.get()) {
-    if (line.size() < longest_kept_line) line.push_back(static_cast<char>(byte));
+    if (line.size() < platform::longest_kept_line) line.push_back(static_cast<char>(byte));
   }
   return line;
 }

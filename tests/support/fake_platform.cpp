@@ -1,7 +1,7 @@
 #include "support/fake_platform.hpp"
 
+#include "platform/console_text.hpp"
 #include "platform/key_echo.hpp"
-#include "platform/pause_message.hpp"
 #include "platform/platform.hpp"
 
 #include <algorithm>

@@ -1,0 +1,22 @@
+#pragma once
+// What the platform files share of the console they give the game: the
+// words of a pause, the escape sequences of a terminal that takes them, and
+// how much of a typed line is kept. On Windows with a console the shell's
+// own PAUSE and CLS stand in for the first three; everywhere else the game
+// writes these, so a piped transcript reads the same on every platform.
+
+#include <cstddef>
+
+namespace platform {
+
+inline constexpr const char* pause_message = "Press any key to continue . . . ";
+
+inline constexpr const char* game_colour = "\x1b[93;44m";              // bright yellow on blue
+inline constexpr const char* home_and_erase = "\x1b[H\x1b[2J\x1b[3J";  // and the scrollback
+
+// A name needs 19 characters of at most four bytes; a little slack beyond
+// that keeps a runaway line from growing without bound. The line is still
+// read to its end.
+inline constexpr std::size_t longest_kept_line = 256;
+
+}  // namespace platform
