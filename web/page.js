@@ -88,21 +88,37 @@
     return code >= 0x20 && code !== 0x7f && !(code >= 0x80 && code < 0xa0);
   }
 
+  // How many cells a character takes on the screen, by the terminal's own
+  // (Unicode 6) widths: two for the wide CJK forms, none for a combining
+  // mark, else one. A Backspace wipes exactly those.
+  const wideCharacter = /[\u1100-\u115f\u2e80-\u303e\u3041-\u33ff\u3400-\u4dbf\u4e00-\u9fff\ua000-\ua4cf\uac00-\ud7a3\uf900-\ufaff\ufe30-\ufe6f\uff00-\uff60\uffe0-\uffe6\u{20000}-\u{3fffd}]/u;
+  const unseenCharacter = /^[\p{Mn}\p{Me}\u200b-\u200f]$/u;
+
+  function cellsOf(character) {
+    if (unseenCharacter.test(character)) return 0;
+    return wideCharacter.test(character) ? 2 : 1;
+  }
+
   // A line as a terminal's line mode reads it: typed characters are echoed,
   // Backspace takes back the last one, Ctrl-U the whole line, Enter ends it
   // (and moves to the next line). Control keys and escape sequences are
-  // neither echoed nor kept. At most `capacity` bytes are kept.
+  // neither echoed nor kept. At most `capacity` bytes are kept. On a narrow
+  // screen a name may wrap: the terminal's Backspace then steps back over
+  // the line's end (reverse wraparound).
   async function readLine(term, keys, capacity) {
     const characters = [];
     let size = 0;
     const eraseLast = () => {
-      size -= encoder.encode(characters.pop()).length;
-      term.write('\b \b');
+      const character = characters.pop();
+      size -= encoder.encode(character).length;
+      const cells = cellsOf(character);
+      term.write('\b'.repeat(cells) + ' '.repeat(cells) + '\b'.repeat(cells));
     };
+    term.write('\x1b[?45h');
     for (;;) {
       const key = await keys.next();
       if (key === ENTER || key === NEWLINE) {
-        term.write('\r\n');
+        term.write('\x1b[?45l\r\n');
         return encoder.encode(characters.join(''));
       }
       if (key === BACKSPACE || key === CONTROL_H) {
@@ -318,7 +334,12 @@
     keys.push(padKeys[key] || key);
   });
   showKeyboard.addEventListener('click', () => term.focus());
-  clickToPlay.addEventListener('click', () => term.focus());
+  // The notice goes the moment the terminal has focus: it takes the press
+  // itself, before a click could find it gone.
+  clickToPlay.addEventListener('mousedown', (event) => {
+    event.preventDefault();
+    term.focus();
+  });
   host.addEventListener('click', () => term.focus());
 
   // ---- What the game waits for, for the pad, the name hint and the
