@@ -9,6 +9,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
+const zlib = require('node:zlib');
 const puppeteer = require('puppeteer-core');
 
 const contentTypes = {
@@ -23,8 +24,9 @@ const contentTypes = {
 };
 
 // Serves the files of one folder, nothing below or above it, on an
-// ephemeral port of the loopback interface.
-function serveSite(folder) {
+// ephemeral port of the loopback interface; with `gzip`, compressed for a
+// browser that takes it, as most web hosts serve a site.
+function serveSite(folder, { gzip = false } = {}) {
   const server = http.createServer((request, response) => {
     const name = new URL(request.url, 'http://localhost').pathname.slice(1) || 'index.html';
     if (name.includes('/') || name.startsWith('.')) {
@@ -37,7 +39,14 @@ function serveSite(folder) {
         response.writeHead(404).end();
         return;
       }
-      response.writeHead(200, { 'content-type': contentTypes[path.extname(file)] || 'application/octet-stream' });
+      const headers = { 'content-type': contentTypes[path.extname(file)] || 'application/octet-stream' };
+      if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+        headers['content-encoding'] = 'gzip';
+        response.writeHead(200, headers);
+        response.end(zlib.gzipSync(body, { level: 9 }));
+        return;
+      }
+      response.writeHead(200, headers);
       response.end(body);
     });
   });

@@ -290,3 +290,61 @@ test('after one visit the game loads and plays with the server gone and the netw
     await context.close();
   }
 });
+
+// A new release: its worker fills its own cache beside the old one while a
+// game goes on, and takes over only at the start of a later visit.
+test('a new release replaces the old cache at a later visit, never in the middle of a game', async () => {
+  const fs = require('node:fs');
+  const os = require('node:os');
+  const path = require('node:path');
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tallyquibble-site-'));
+  fs.cpSync(process.env.SITE_DIR, folder, { recursive: true });
+  const ownSite = await driver.serveSite(folder);
+  const context = await chromium.browser.createBrowserContext();
+  const cacheNames = (page) => page.evaluate(() => caches.keys());
+  try {
+    const { page: playing, problems } = await openAs('desk 1280x800', { context, origin: ownSite.origin });
+    await waitForMenu(playing);
+    await playing.evaluate(() => navigator.serviceWorker.ready);
+    const [oldCache] = await cacheNames(playing);
+
+    // The game goes on into the instructions; meanwhile the release changes
+    // and the browser finds the new worker.
+    await playing.keyboard.type('1');
+    await waitForText(playing, pausePrompt);
+    await playing.evaluate(() => { window.sameDocument = true; });
+    const worker = path.join(folder, 'sw.js');
+    const newCache = 'tallyquibble-99.0.0-000000000000';
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(oldCache, newCache));
+    await playing.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update();
+      const waiting = registration.installing || registration.waiting;
+      if (waiting.state !== 'installed') {
+        await new Promise((resolve) => waiting.addEventListener('statechange', () => {
+          if (waiting.state === 'installed') resolve();
+        }));
+      }
+    });
+    assert.deepEqual((await cacheNames(playing)).sort(), [oldCache, newCache].sort());
+    await playing.keyboard.press('Space');
+    await waitForMenu(playing);
+    assert.equal(await playing.evaluate(() => window.sameDocument), true, 'the game was reloaded');
+
+    // A later visit, the first game still open: the new release takes over
+    // before the first answer and the old cache goes.
+    const { page: later } = await openAs('desk 1280x800', { context, origin: ownSite.origin });
+    await later.waitForFunction((wanted) => caches.keys().then((names) => names.length === 1 && names[0] === wanted),
+      { timeout: 30000 }, newCache);
+    await later.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+    await waitForMenu(later);
+    await later.keyboard.type('1');
+    await waitForText(later, 'This is how you play the game!!!');
+    assert.equal(await playing.evaluate(() => window.sameDocument), true, 'the first game was reloaded');
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+    await ownSite.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
