@@ -270,8 +270,9 @@
     F6: `${ESC}[17~`, F7: `${ESC}[18~`, F8: `${ESC}[19~`, F9: `${ESC}[20~`, F10: `${ESC}[21~`,
   };
 
+  // A pasted line may end in CR LF: one Enter, not two.
   function sendFieldText() {
-    const text = field.value;
+    const text = field.value.replace(/\r\n?/g, '\n');
     if (text === '') return;
     field.value = '';
     keys.push(text);
