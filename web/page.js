@@ -244,7 +244,8 @@
   term.open(host);
   const field = term.textarea;
   for (const [name, value] of [['autocapitalize', 'off'], ['autocomplete', 'off'],
-    ['autocorrect', 'off'], ['spellcheck', 'false'], ['enterkeyhint', 'done']]) {
+    ['autocorrect', 'off'], ['spellcheck', 'false'], ['enterkeyhint', 'done'],
+    ['aria-label', 'Your answer'], ['aria-describedby', 'how-to-play']]) {
     field.setAttribute(name, value);
   }
 
