@@ -423,8 +423,9 @@
     const layout = layoutFor(window.innerWidth, window.innerHeight);
     document.body.dataset.layout = layout;
     if (!cellPerFontPixel) {
-      const measured = setFont(20);
-      cellPerFontPixel = { width: measured.width / term.cols / 20, height: measured.height / term.rows / 20 };
+      const measured = screenSize();
+      const size = term.options.fontSize;
+      cellPerFontPixel = { width: measured.width / term.cols / size, height: measured.height / term.rows / size };
     }
     const room = roomForTerminal(layout);
     const columns = Math.max(narrowestColumns, Math.min(widestColumns,
@@ -473,7 +474,17 @@
     // only a name needs.
     if (!coarsePointer.matches) term.focus();
     try {
-      const game = await createTallyquibble({ gameTerminal: screenTerminal() });
+      let failedToLoad;
+      const loadFailure = new Promise((resolve, reject) => { failedToLoad = reject; });
+      const game = await Promise.race([loadFailure, createTallyquibble({
+        gameTerminal: screenTerminal(),
+        // The module the page compiled as it loaded, for this run's instance.
+        instantiateWasm(imports, receive) {
+          window.gameCode.then((code) => WebAssembly.instantiate(code, imports))
+            .then((instance) => receive(instance), failedToLoad);
+          return {};
+        },
+      })]);
       gameState.textContent = '';
       document.body.classList.add('running');
       await game.ccall('main', 'number', [], [], { async: true }).catch(exitStatus);
