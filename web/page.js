@@ -500,11 +500,14 @@
   }
 
   // Opened from disk the browser will not load the game's module; a server
-  // of any kind will do.
+  // of any kind will do, started on this very folder.
   function explainServing() {
+    document.body.classList.add('unserved');
+    const folder = decodeURIComponent(location.pathname.replace(/[^/]*$/, ''));
+    const command = `python3 -m http.server -d '${folder.replace(/'/g, "'\\''")}' 8000`;
     gameState.replaceChildren(
-      'This page must be served by a web server, not opened as a file. In its folder, run ',
-      Object.assign(document.createElement('code'), { textContent: 'python3 -m http.server -d . 8000' }),
+      'This page must be served by a web server, not opened as a file. Run ',
+      Object.assign(document.createElement('code'), { textContent: command }),
       ' and open ',
       Object.assign(document.createElement('a'), { href: 'http://localhost:8000/', textContent: 'http://localhost:8000/' }),
       '.');

@@ -548,9 +548,10 @@ test('the page says "Loading…" until the game\'s module is ready', async () =>
 
 test('opened from disk, the page says it must be served, and how', async () => {
   const { page } = await driver.openPage(chromium.browser);
-  await page.goto(`file://${require('node:path').resolve(process.env.SITE_DIR)}/index.html`);
+  const folder = require('node:path').resolve(process.env.SITE_DIR);
+  await page.goto(`file://${folder}/index.html`);
   const said = await page.evaluate(() => document.getElementById('game-state').textContent);
   assert.match(said, /must be served/);
-  assert.match(said, /python3 -m http\.server -d \. 8000/);
+  assert.ok(said.includes(`python3 -m http.server -d '${folder}/' 8000`), said);
   await page.close();
 });
