@@ -271,6 +271,8 @@
     F6: `${ESC}[17~`, F7: `${ESC}[18~`, F8: `${ESC}[19~`, F9: `${ESC}[20~`, F10: `${ESC}[21~`,
   };
 
+  const browserControlKeys = new Set(['f', 'l', 'n', 'p', 'q', 'r', 's', 't', 'v', 'w']);
+
   // A pasted line may end in CR LF: one Enter, not two.
   function sendFieldText() {
     const text = field.value.replace(/\r\n?/g, '\n');
@@ -283,8 +285,11 @@
     if (event.key in namedKeys) return namedKeys[event.key];
     const control = event.ctrlKey && !event.altKey;  // Ctrl with Alt is AltGr
     if (control && /^[a-z]$/i.test(event.key)) {
+      // A control key, as a terminal sends it (Ctrl-U, Ctrl-H for a name);
+      // but the browser's own (reload, find, paste, a copy of a selection
+      // and the like) stay the browser's.
       const letter = event.key.toLowerCase();
-      if (letter === 'v' || (letter === 'c' && term.hasSelection())) return null;  // paste, copy
+      if (browserControlKeys.has(letter) || (letter === 'c' && term.hasSelection())) return null;
       return String.fromCharCode(letter.charCodeAt(0) - 96);
     }
     if (!control && [...event.key].length === 1) return event.key;

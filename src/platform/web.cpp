@@ -8,9 +8,12 @@
 //   write(bytes)      shows a Uint8Array at once
 //   key(kind)         a promise of the next key: 0 to 255, or -1 at end of
 //                     input; a whole escape sequence (an arrow, an F-key)
-//                     comes as one key, 27. `kind` is "pause" when any key
-//                     will do (the press-any-key wait), else "key": a page
-//                     may offer a Continue button for the first only
+//                     comes as one key, 27, and so does (on a screen) a
+//                     character beyond ASCII, which no prompt takes and
+//                     none may mistake for one it does. `kind` is "pause"
+//                     when any key will do (the press-any-key wait), else
+//                     "key": a page may offer a Continue button for the
+//                     first
 //   line(capacity)    a promise of the next line as a Uint8Array of at most
 //                     `capacity` bytes, without its end; the terminal does
 //                     the echo and the editing, and consumes the whole line
