@@ -348,3 +348,47 @@ test('a new release replaces the old cache at a later visit, never in the middle
     fs.rmSync(folder, { recursive: true, force: true });
   }
 });
+
+// What a phone reads to install the page: the manifest's fields, and every
+// icon it names (and the page's favicon and home-screen icon) there at the
+// size it claims.
+test('the page can be installed: its manifest and icons', async () => {
+  const { page, problems } = await openAs('Pixel 7');
+  await waitForMenu(page);
+  const found = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel="manifest"]');
+    const manifest = await (await fetch(link.href)).json();
+    const sizeOf = async (url) => {
+      const response = await fetch(new URL(url, link.href));
+      if (!response.ok) return `${url}: ${response.status}`;
+      const image = await createImageBitmap(await response.blob());
+      return `${image.width}x${image.height}`;
+    };
+    const icons = [];
+    for (const icon of manifest.icons.filter((entry) => entry.type === 'image/png')) {
+      icons.push({ sizes: icon.sizes, purpose: icon.purpose, actual: await sizeOf(icon.src) });
+    }
+    const pageIcons = [];
+    for (const element of document.querySelectorAll('link[rel="icon"], link[rel="apple-touch-icon"]')) {
+      pageIcons.push((await fetch(element.href)).status);
+    }
+    return {
+      manifest, icons, pageIcons,
+      themeColour: document.querySelector('meta[name="theme-color"]').content,
+    };
+  });
+  const { manifest } = found;
+  assert.equal(manifest.name, 'Tallyquibble');
+  assert.equal(manifest.short_name, 'Tallyquibble');
+  assert.equal(manifest.start_url, './');
+  assert.equal(manifest.display, 'standalone');
+  assert.equal(manifest.theme_color, found.themeColour);
+  assert.match(manifest.background_color, /^#[0-9a-f]{6}$/);
+  for (const icon of found.icons) assert.equal(icon.actual, icon.sizes, JSON.stringify(icon));
+  const sizes = (purpose) => found.icons.filter((icon) => icon.purpose === purpose).map((icon) => icon.sizes).sort();
+  assert.deepEqual(sizes('any'), ['192x192', '512x512']);
+  assert.deepEqual(sizes('maskable'), ['192x192', '512x512']);
+  assert.ok(found.pageIcons.length >= 2 && found.pageIcons.every((status) => status === 200), found.pageIcons.join(' '));
+  assert.deepEqual(problems, []);
+  await page.close();
+});
