@@ -225,6 +225,7 @@
   const showKeyboard = document.getElementById('show-keyboard');
   const header = document.querySelector('header');
   const pad = document.getElementById('pad');
+  const composing = document.getElementById('composing');
   const coarsePointer = window.matchMedia('(pointer: coarse)');
 
   const term = new Terminal({
@@ -319,7 +320,11 @@
     input(event) {
       if (!event.isComposing) sendFieldText();
     },
+    compositionupdate(event) {
+      composing.textContent = event.data || '';
+    },
     compositionend() {
+      composing.textContent = '';
       sendFieldText();
     },
   };

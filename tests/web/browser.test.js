@@ -438,16 +438,18 @@ test('a composed character counts once, when it is committed', async () => {
     const field = document.querySelector('#terminal textarea');
     if (kind === 'start') {
       field.dispatchEvent(new CompositionEvent('compositionstart', { bubbles: true, data: '' }));
+      field.dispatchEvent(new CompositionEvent('compositionupdate', { bubbles: true, data: 'ë' }));
       field.value = 'ë';
       field.dispatchEvent(new InputEvent('input', { bubbles: true, isComposing: true, inputType: 'insertCompositionText', data: 'ë' }));
     } else {
       field.dispatchEvent(new CompositionEvent('compositionend', { bubbles: true, data: 'ë' }));
       field.dispatchEvent(new InputEvent('input', { bubbles: true, isComposing: false, inputType: 'insertCompositionText', data: 'ë' }));
     }
-    return field.value;
+    return { field: field.value, shown: document.getElementById('composing').textContent };
   }, step);
-  assert.equal(await compose('start'), 'ë', 'the letter left the field while still composed');
-  assert.equal(await compose('end'), '');
+  // Held, and shown as held, until committed.
+  assert.deepEqual(await compose('start'), { field: 'ë', shown: 'ë' }, 'the letter left the field while still composed');
+  assert.deepEqual(await compose('end'), { field: '', shown: '' });
   await page.keyboard.type('\nBob\n');
   await waitForText(page, 'Annë, would you like to be even or odd (e/o)?');
   assert.deepEqual(problems, []);
