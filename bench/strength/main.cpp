@@ -39,10 +39,15 @@ double seconds_since(Clock::time_point start) {
 std::string side_name(bool even) { return even ? "even" : "odd"; }
 
 // A certain win or loss shows as a whole 100 or 0; anything short of it
-// never rounds up to look certain.
+// never rounds up to look certain. Summing a Monkey's chances leaves an
+// error near 1e-16, while against a perfect player one the least chance of
+// any outcome is a product of at most five Monkey moves, each about 1 in 40
+// or more likely: some 1e-8. So such a chance within 1e-12 of certain is
+// certain. (Simulated rates are counts, far from either edge.)
 std::string percent(double chance) {
-  if (chance == 1.0) return "100 %";
-  if (chance == 0.0) return "0 %";
+  constexpr double sums_error = 1e-12;
+  if (chance > 1.0 - sums_error) return "100 %";
+  if (chance < sums_error) return "0 %";
   char text[32];
   std::snprintf(text, sizeof text, "%.3f %%", 100 * chance);
   if (std::string(text) == "100.000 %") return "> 99.999 %";
@@ -108,19 +113,26 @@ double average_opening(const BothSides& solved) {
   return sum / 20;
 }
 
+// Player one's best chance over every side and starting digit, and every
+// choice that reaches it, as "even 3, 5; odd 8".
 struct Best {
-  double chance = -1;
-  bool even = false;
-  int digit = 0;
+  double chance = 0;
+  std::string choices;
 };
 
 Best best_opening(const BothSides& solved) {
   Best best;
+  for (const Solved& side : solved) {
+    best.chance = std::max(best.chance, *std::max_element(side.by_start.begin(), side.by_start.end()));
+  }
   for (int side = 1; side >= 0; --side) {
-    for (int digit = 0; digit < 10; ++digit) {
-      const double chance = solved[static_cast<std::size_t>(side)].by_start[static_cast<std::size_t>(digit)];
-      if (chance > best.chance) best = {chance, side == 1, digit};
+    std::string digits;
+    for (std::size_t digit = 0; digit < 10; ++digit) {
+      if (solved[static_cast<std::size_t>(side)].by_start[digit] < best.chance - 1e-12) continue;
+      digits += (digits.empty() ? "" : ", ") + std::to_string(digit);
     }
+    if (digits.empty()) continue;
+    best.choices += (best.choices.empty() ? "" : "; ") + side_name(side == 1) + " " + digits;
   }
   return best;
 }
@@ -249,12 +261,11 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("\nPlayer one can force a win: %s.\n\n", first_seat_forces ? "yes" : "no");
-  std::printf("| Monkey | Player one's best choice | Best win rate |\n|---|---|---|\n");
+  std::printf("| Monkey | Player one's best side and starting digits | Best win rate |\n|---|---|---|\n");
   for (std::size_t l = 0; l < kLevels.size(); ++l) {
     const Best best = best_opening(best_against[l]);
-    std::printf("| %s | %s, starting digit %d | %s |\n",
-                std::string(strategy_name(monkey_strategy(kLevels[l]))).c_str(), side_name(best.even).c_str(),
-                best.digit, percent(best.chance).c_str());
+    std::printf("| %s | %s | %s |\n", std::string(strategy_name(monkey_strategy(kLevels[l]))).c_str(),
+                best.choices.c_str(), percent(best.chance).c_str());
   }
 
   std::printf("\n## The solve\n\n");
