@@ -6,6 +6,7 @@
 // writes these, so a piped transcript reads the same on every platform.
 
 #include <cstddef>
+#include <cstdlib>
 
 namespace platform {
 
@@ -13,6 +14,14 @@ inline constexpr const char* pause_message = "Press any key to continue . . . ";
 
 inline constexpr const char* game_colour = "\x1b[93;44m";              // bright yellow on blue
 inline constexpr const char* home_and_erase = "\x1b[H\x1b[2J\x1b[3J";  // and the scrollback
+
+// A player who has set NO_COLOR to anything but the empty string asks every
+// program for no colour at all (no-color.org); the game then adds none, on
+// any console, and writes everything else as ever.
+inline bool colour_is_wanted() {
+  const char* no_color = std::getenv("NO_COLOR");
+  return no_color == nullptr || *no_color == '\0';
+}
 
 // A name needs 19 characters of at most four bytes; a little slack beyond
 // that keeps a runaway line from growing without bound. The line is still

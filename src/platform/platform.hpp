@@ -12,7 +12,8 @@
 namespace platform {
 
 // Colours the console bright yellow on blue for the rest of the run. The
-// colour is deliberately left in place when the program ends.
+// colour is deliberately left in place when the program ends. A console
+// that cannot show colour, or a player who set NO_COLOR, gets none.
 void colour_console();
 
 // Blanks the screen and puts the cursor in the top-left corner.

@@ -51,7 +51,7 @@ struct Terminal {
   bool ready = false;
   bool input_is_terminal = false;
   bool output_takes_escapes = false;
-  bool coloured = false;  // colour_console has run
+  bool coloured = false;  // colour_console has painted the screen
   termios found{};
   termios key_mode{};
 };
@@ -338,8 +338,8 @@ namespace platform {
 
 void colour_console() {
   make_ready();
-  if (terminal.output_takes_escapes) std::cout << game_colour;
-  terminal.coloured = true;
+  terminal.coloured = terminal.output_takes_escapes && colour_is_wanted();
+  if (terminal.coloured) std::cout << game_colour;
   flush_output();
 }
 

@@ -145,6 +145,7 @@ void colour_console() {
   const COORD top_left{0, 0};
   DWORD cells_done = 0;  // the calls insist on somewhere to write it
   FillConsoleOutputCharacterA(console, ' ', blanked_cells, top_left, &cells_done);
+  if (!colour_is_wanted()) return;  // the console keeps the colours it had
   FillConsoleOutputAttribute(console, game_attribute, coloured_cells, top_left, &cells_done);
   SetConsoleTextAttribute(console, game_attribute);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -31,8 +32,12 @@ void no_core_files() {
   setrlimit(RLIMIT_CORE, &none);
 }
 
-[[noreturn]] void exec_game() {
+// A player's own NO_COLOR must not change what the tests see: the game
+// starts without it unless `environment` ("NAME=value" each) sets it.
+[[noreturn]] void exec_game(const std::vector<std::string>& environment = {}) {
   no_core_files();
+  unsetenv("NO_COLOR");
+  for (const std::string& setting : environment) putenv(strdup(setting.c_str()));
   execl(TALLYQUIBBLE_BINARY, "tallyquibble", static_cast<char*>(nullptr));
   _exit(127);
 }
@@ -70,7 +75,7 @@ void report(int fd, const std::string& line) {
 // terminal as its controlling terminal, and puts the game in a process group
 // of its own in the foreground. It reports each change in the game's state
 // on `report_fd` and ends as the game ended.
-[[noreturn]] void lead_game(int terminal_fd, int report_fd) {
+[[noreturn]] void lead_game(int terminal_fd, int report_fd, const std::vector<std::string>& environment) {
   no_core_files();  // it dies as the game died
   setsid();
   ioctl(terminal_fd, TIOCSCTTY, 0);
@@ -87,7 +92,7 @@ void report(int fd, const std::string& line) {
     close(terminal_fd);
     close(report_fd);
     setenv("TERM", "xterm-256color", 1);
-    exec_game();
+    exec_game(environment);
   }
   setpgid(game, game);  // whichever of the two runs first
   report(report_fd, "pid " + std::to_string(game));
@@ -226,7 +231,7 @@ std::vector<Ending> run_piped_side_by_side(const std::vector<std::string>& input
   return endings;
 }
 
-Game::Game(Wiring wiring) {
+Game::Game(Wiring wiring, const std::vector<std::string>& environment) {
   std::signal(SIGPIPE, SIG_IGN);
   if (wiring == Wiring::pipes) {
     int to_game[2];
@@ -238,7 +243,7 @@ Game::Game(Wiring wiring) {
       dup2(to_game[0], STDIN_FILENO);
       dup2(from_game[1], STDOUT_FILENO);
       for (int fd : {to_game[0], to_game[1], from_game[0], from_game[1]}) close(fd);
-      exec_game();
+      exec_game(environment);
     }
     close(to_game[0]);
     close(from_game[1]);
@@ -262,7 +267,7 @@ Game::Game(Wiring wiring) {
     if (child_ == 0) {
       close(controller);
       close(states[0]);
-      lead_game(terminal_fd_, states[1]);
+      lead_game(terminal_fd_, states[1], environment);
     }
     close(states[1]);
     state_fd_ = states[0];
@@ -284,7 +289,7 @@ Game::Game(Wiring wiring) {
     close(terminal_fd_);
     close(controller);
     setenv("TERM", "xterm-256color", 1);
-    exec_game();
+    exec_game(environment);
   }
   input_fd_ = controller;
   output_fd_ = controller;

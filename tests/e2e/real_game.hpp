@@ -41,7 +41,8 @@ class Game {
   // group, one with no parent outside it on the same terminal.
   enum class Wiring { pipes, terminal, job_control };
 
-  explicit Game(Wiring wiring);
+  // `environment`: "NAME=value" settings the game starts with.
+  explicit Game(Wiring wiring, const std::vector<std::string>& environment = {});
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

@@ -8,8 +8,10 @@
 
 #include <csignal>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -151,10 +153,50 @@ TEST(GameOnATerminal, AnArrowIsOneKeyAtAPause) {
   EXPECT_EQ(game.output().substr(menu_again, answered - menu_again), "7\r\n" + std::string(refusal));
 }
 
-TEST(GameOnATerminal, ColoursTheScreenBrightYellowOnBlue) {
-  Game game(Game::Wiring::terminal);
-  game.wait_past(menu_end, 0);
-  EXPECT_EQ(game.output().find("\x1b[93;44m"), 0u);
+// NO_COLOR set to anything but "" asks for no colour; everything else the
+// game writes, clears included, stays as it is.
+struct ColourCase {
+  const char* name;
+  std::vector<std::string> environment;
+  bool coloured;
+};
+
+void PrintTo(const ColourCase& colour_case, std::ostream* out) { *out << colour_case.name; }
+
+const ColourCase colour_cases[] = {
+    {"NoColorUnset", {}, true},
+    {"NoColorSet", {"NO_COLOR=1"}, false},
+    {"NoColorEmpty", {"NO_COLOR="}, true},
+};
+
+class ColourOnATerminal : public testing::TestWithParam<ColourCase> {};
+
+TEST_P(ColourOnATerminal, PaintsBrightYellowOnBlueUnlessNoColorAsks) {
+  constexpr std::string_view colour = "\x1b[93;44m";
+  constexpr std::string_view clear = "\x1b[H\x1b[2J\x1b[3J";
+  Game game(Game::Wiring::terminal, GetParam().environment);
+  const std::string screen = game.output().substr(0, game.wait_past(menu_end, 0));
+  const bool any_colour = std::regex_search(screen, std::regex("\x1b\\[[0-9;]*m"));
+  EXPECT_EQ(any_colour, GetParam().coloured);
+  if (GetParam().coloured) EXPECT_EQ(screen.find(colour), 0u) << "before anything else";
+  EXPECT_NE(screen.find(clear), std::string::npos) << "the screen is still cleared";
 }
+
+// Without colour, the bytes are those of a coloured game less its colour:
+// every clear and every piece of text is still there, in the same order.
+TEST(GameOnATerminal, WithNoColorWritesTheSameTextAndClears) {
+  constexpr std::string_view colour = "\x1b[93;44m";
+  Game coloured(Game::Wiring::terminal);
+  Game plain(Game::Wiring::terminal, {"NO_COLOR=1"});
+  const std::string with_colour = coloured.output().substr(0, coloured.wait_past(menu_end, 0));
+  const std::string without = plain.output().substr(0, plain.wait_past(menu_end, 0));
+  ASSERT_EQ(with_colour.find(colour), 0u);
+  EXPECT_EQ(without, with_colour.substr(colour.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(NoColor, ColourOnATerminal, testing::ValuesIn(colour_cases),
+                         [](const testing::TestParamInfo<ColourCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -19,10 +19,19 @@ dpkg-deb -c "$deb" >"$scratch/listing"
 awk '$1 !~ /^d/ { print $6 }' "$scratch/listing" | sort >"$scratch/files"
 cat >"$scratch/expected" <<'LIST'
 ./usr/games/tallyquibble
-./usr/share/applications/tallyquibble.desktop
+./usr/share/applications/org.example.tallyquibble.desktop
 ./usr/share/doc/tallyquibble/changelog.gz
 ./usr/share/doc/tallyquibble/copyright
+./usr/share/icons/hicolor/128x128/apps/tallyquibble.png
+./usr/share/icons/hicolor/16x16/apps/tallyquibble.png
+./usr/share/icons/hicolor/256x256/apps/tallyquibble.png
+./usr/share/icons/hicolor/32x32/apps/tallyquibble.png
+./usr/share/icons/hicolor/48x48/apps/tallyquibble.png
+./usr/share/icons/hicolor/512x512/apps/tallyquibble.png
+./usr/share/icons/hicolor/64x64/apps/tallyquibble.png
+./usr/share/icons/hicolor/scalable/apps/tallyquibble.svg
 ./usr/share/man/man6/tallyquibble.6.gz
+./usr/share/metainfo/org.example.tallyquibble.metainfo.xml
 LIST
 diff -u "$scratch/expected" "$scratch/files" || fail "the package's files differ from the list above"
 if awk '$2 != "root/root"' "$scratch/listing" | grep -q .; then
@@ -80,7 +89,7 @@ grep -qx 'License: Expat' "$copyright" || fail "copyright: not the MIT (Expat) l
 
 # The desktop entry: a game in a terminal, started by a program the
 # package installs where a player's PATH finds games.
-desktop=$root/usr/share/applications/tallyquibble.desktop
+desktop=$root/usr/share/applications/org.example.tallyquibble.desktop
 for line in '[Desktop Entry]' 'Type=Application' 'Terminal=true' 'Categories=Game;LogicGame;'; do
   grep -qxF "$line" "$desktop" || fail "desktop entry: no line $line"
 done

@@ -17,7 +17,7 @@ dpkg -x "$deb" "$scratch/root"
 
 # A desktop menu runs the Exec command with the player's PATH, where
 # Debian has /usr/games; here /usr/games is the unpacked one, first.
-exec_line=$(sed -n 's/^Exec=//p' "$scratch/root/usr/share/applications/tallyquibble.desktop")
+exec_line=$(sed -n 's/^Exec=//p' "$scratch/root/usr/share/applications/org.example.tallyquibble.desktop")
 [[ -n $exec_line ]] || fail "the desktop entry has no Exec line"
 export PATH="$scratch/root/usr/games:$PATH"
 read -r -a command <<<"$exec_line"

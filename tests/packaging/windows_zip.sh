@@ -2,10 +2,12 @@
 # The Windows zip holds one folder with the game, how to start and play it,
 # and the licence: a static, stripped tallyquibble.exe that needs no DLL
 # beyond Windows' own, and README.txt and LICENSE.txt with CR LF line ends.
-# Unzipped, the .exe plays a whole scripted game through a pipe under Wine
-# and writes what the Linux game writes.
+# The .exe carries the game's icon and version details (what Explorer's
+# Properties show), read back with wrestool and windres. Unzipped, it plays
+# a whole scripted game through a pipe under Wine and writes what the Linux
+# game writes.
 #
-#   windows_zip.sh BUILD_DIR VERSION SOURCE_DIR OBJDUMP RUNNER...
+#   windows_zip.sh BUILD_DIR VERSION SOURCE_DIR OBJDUMP WINDRES RUNNER...
 #
 # The game runs as RUNNER... GAME.exe (cmake/wine-run.sh with a Wine prefix
 # of the build tree's own); RUNNER... --stop ends its Wine. Exit status 77:
@@ -17,7 +19,8 @@ build=$1
 version=$2
 source_dir=$3
 objdump=$4
-shift 4
+windres=$5
+shift 5
 runner=("$@")
 folder=tallyquibble-$version-win64
 zip=$build/$folder.zip
@@ -53,6 +56,47 @@ fi
 if "$objdump" -h "$game" | grep -q '\.debug'; then
   fail "the game is not stripped"
 fi
+
+# The icon: one icon group (Explorer shows the first), holding the images
+# of packaging/icon/tallyquibble.ico, each byte for byte.
+command -v wrestool >/dev/null || fail "wrestool is not installed (apt-get install icoutils)"
+groups=$(wrestool -l --type=14 "$game" | wc -l)
+((groups == 1)) || fail "the game has $groups icon groups, want 1: $(wrestool -l "$game")"
+wrestool -x --type=14 "$game" -o "$scratch/tallyquibble.ico" || fail "wrestool cannot extract the game's icon"
+mkdir "$scratch/exe-icon" "$scratch/committed-icon"
+icotool -x -o "$scratch/exe-icon" "$scratch/tallyquibble.ico"
+icotool -x -o "$scratch/committed-icon" "$source_dir/packaging/icon/tallyquibble.ico"
+(cd "$scratch/committed-icon" && ls) >"$scratch/icon-images"
+[[ -s $scratch/icon-images ]] || fail "icotool finds no image in packaging/icon/tallyquibble.ico"
+diff -u "$scratch/icon-images" <(cd "$scratch/exe-icon" && ls) ||
+  fail "the game's icon has other sizes than packaging/icon/tallyquibble.ico"
+while read -r image; do
+  cmp -s "$scratch/committed-icon/$image" "$scratch/exe-icon/$image" ||
+    fail "the game's icon image $image is not that of packaging/icon/tallyquibble.ico"
+done <"$scratch/icon-images"
+
+# The version details, as windres reads them back into a resource script:
+# the numbers Explorer shows as the file and product version, and the texts.
+"$windres" -i "$game" -O rc -o "$scratch/resources.rc" || fail "windres cannot read the game's resources"
+sed -n '/^1 VERSIONINFO$/,$s/^ *//p' "$scratch/resources.rc" >"$scratch/version"
+[[ -s $scratch/version ]] || fail "the game has no version resource"
+IFS=. read -r major minor patch <<<"$version"
+while read -r line; do
+  grep -qxF "$line" "$scratch/version" ||
+    fail "the version resource has no line '$line': $(grep -v '^$' "$scratch/version")"
+done <<LINES
+FILEVERSION $major, $minor, $patch, 0
+PRODUCTVERSION $major, $minor, $patch, 0
+FILETYPE 0x1
+VALUE "ProductName", "Tallyquibble"
+VALUE "FileVersion", "$version"
+VALUE "ProductVersion", "$version"
+VALUE "OriginalFilename", "tallyquibble.exe"
+LINES
+grep -q '^VALUE "FileDescription", "Tallyquibble[^"]' "$scratch/version" ||
+  fail "the version resource's FileDescription does not describe the game"
+grep -q '^VALUE "LegalCopyright", "Copyright .*The Tallyquibble authors"$' "$scratch/version" ||
+  fail "the version resource's LegalCopyright does not name The Tallyquibble authors"
 
 if ! command -v wine64 >/dev/null && [[ ! -x /usr/lib/wine/wine64 ]] && ! command -v wine >/dev/null; then
   echo "skipped: the zip's files are checked, but Wine is not installed to play the game"

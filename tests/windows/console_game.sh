@@ -7,6 +7,8 @@
 #   two-players   a wrong menu key, the instructions, a whole two-player game
 #   one-player    a one-player game against the Monkey at level 3, an arrow
 #                 key at the menu, and Quit
+#   no-color      with NO_COLOR=1: the menu and Quit, and the console's
+#                 colours left as they were found
 #
 #   console_game.sh GAME.exe PART RUNNER...   (the game runs as: RUNNER... GAME.exe)
 #
@@ -20,7 +22,7 @@ part=$2
 shift 2
 runner=("$@")
 case $part in
-  two-players | one-player) ;;
+  two-players | one-player | no-color) ;;
   *) echo "unknown part: $part" >&2; exit 2 ;;
 esac
 
@@ -40,10 +42,16 @@ finish() {
 }
 trap finish EXIT
 
+# Whoever runs the tests may have asked for no colour; only the part that
+# is about it asks for it.
+unset NO_COLOR
+environment=()
+[[ $part == no-color ]] && environment=(env NO_COLOR=1)
+
 # The pane stays, dead, when the game ends, so its exit status can be read.
 printf 'set -g remain-on-exit on\n' >"$scratch/tmux.conf"
 terminal -f "$scratch/tmux.conf" new -d -s "$pane" -x 80 -y 50 \
-  "$(printf '%q ' "${runner[@]}" "$game")"
+  "$(printf '%q ' "${environment[@]}" "${runner[@]}" "$game")"
 
 screen() { terminal capture-pane -p -t "$pane"; }
 cursor() { terminal display-message -p -t "$pane" '#{cursor_x},#{cursor_y}'; }
@@ -108,6 +116,18 @@ line() {
   terminal send-keys -t "$pane" Enter
 }
 
+# Quit from the menu: the game ends with status 0 after the farewell.
+quit() {
+  key 3
+  local deadline=$((SECONDS + 60))
+  until [[ $(pane_says '#{pane_dead}') == 1 ]]; do
+    ((SECONDS < deadline)) || fail "the game did not end after Quit"
+    sleep 0.25
+  done
+  expect_line $'\tThanks for playing!'
+  [[ $(pane_says '#{pane_dead_status}') == 0 ]] || fail "exit status after Quit: '$(pane_says '#{pane_dead_status}')'"
+}
+
 press_to_continue='^Press any key to continue'
 move_prompt='^Please enter an operator, and then an available number:'
 menu='^\* What would you like to do\?'
@@ -118,6 +138,16 @@ header_title='*                    TALLYQUIBBLE                      *'
 
 wait_for "$menu"
 [[ $(screen_line 1) == "$border" ]] || fail "the menu should stand at the top of a cleared screen"
+
+if [[ $part == no-color ]]; then
+  # The console's own colours, before the game and after it.
+  [[ -z $(colours) ]] || fail "NO_COLOR=1, yet colours on the screen: '$(colours)'"
+  quit
+  [[ -z $(colours) ]] || fail "NO_COLOR=1, yet colours after the end: '$(colours)'"
+  echo "PASSED"
+  exit 0
+fi
+
 # Bright yellow (93) on blue (44), and no other colour anywhere.
 [[ $(colours) == "[44m [93m" ]] || fail "colours on the screen: '$(colours)', want only [93m and [44m"
 
@@ -304,14 +334,7 @@ refusals=$(screen | grep -c '^That is not a valid choice!')
 
 # ---------------------------------------------------------------- quit
 
-key 3
-deadline=$((SECONDS + 60))
-until [[ $(pane_says '#{pane_dead}') == 1 ]]; do
-  ((SECONDS < deadline)) || fail "the game did not end after Quit"
-  sleep 0.25
-done
-expect_line $'\tThanks for playing!'
-[[ $(pane_says '#{pane_dead_status}') == 0 ]] || fail "exit status after Quit: '$(pane_says '#{pane_dead_status}')'"
+quit
 # The colour is left in place when the game ends.
 [[ $(colours) == "[44m [93m" ]] || fail "colours after the end: '$(colours)'"
 echo "PASSED"

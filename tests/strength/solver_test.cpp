@@ -1,0 +1,227 @@
+// The memoised search against a plain one: every move sequence to the end,
+// nothing remembered, the Monkey weighed pair of draws by pair of draws. The
+// positions have two to four digits left and numbers that round on a half,
+// sit on a tenth, or are negative.
+
+#include "opponent/scripted_draws.hpp"
+#include "play.hpp"
+#include "rules/arithmetic.hpp"
+#include "solver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+constexpr char kOperators[] = "+-*/";
+
+// The chance of a digit draw d: how many of the values 0..RAND_MAX leave d.
+double digit_draw_chance(int digit) {
+  return static_cast<double>((RAND_MAX - digit) / 10 + 1) / (static_cast<double>(RAND_MAX) + 1);
+}
+
+struct Reply {
+  Move move;
+  double chance;
+};
+
+std::vector<Move> every_legal_move(const NumberPool& pool) {
+  std::vector<Move> moves;
+  for (int digit = 0; digit < 10; ++digit) {
+    for (int code = 0; code < 4 && is_available(pool, digit); ++code) {
+      if (digit == 0 && code >= 2) continue;
+      moves.push_back({kOperators[code], digit});
+    }
+  }
+  return moves;
+}
+
+// Every operator draw is equally likely (rand()'s range is a multiple of 4).
+// A pair the Monkey refuses makes it ask for more draws than the script
+// holds; its share goes to the pairs it accepts.
+std::vector<Reply> monkey_replies(int level, const Position& position, bool mover_even) {
+  std::vector<Reply> replies;
+  double accepted = 0;
+  for (int code = 0; code < 4; ++code) {
+    for (int digit = 0; digit < 10; ++digit) {
+      ScriptedDraws draws{{code, digit}};
+      try {
+        const MonkeyChoice choice = choose_move(level, position.number, position.pool, !mover_even, draws.source());
+        const double chance = 0.25 * digit_draw_chance(digit);
+        accepted += chance;
+        // Pairs that give the same move are one reply, searched once.
+        const auto known = std::find_if(replies.begin(), replies.end(), [&](const Reply& reply) {
+          return reply.move.operator_character == choice.move.operator_character &&
+                 reply.move.digit == choice.move.digit;
+        });
+        if (known != replies.end()) {
+          known->chance += chance;
+        } else {
+          replies.push_back({{choice.move.operator_character, choice.move.digit}, chance});
+        }
+      } catch (const std::out_of_range&) {
+      }
+    }
+  }
+  for (Reply& reply : replies) reply.chance /= accepted;
+  return replies;
+}
+
+std::vector<Reply> uniform(const std::vector<Move>& moves) {
+  std::vector<Reply> replies;
+  for (Move move : moves) replies.push_back({move, 1.0 / static_cast<double>(moves.size())});
+  return replies;
+}
+
+std::vector<Reply> replies_of(Strategy strategy, const Position& position, bool mover_even) {
+  const std::vector<Move> all = every_legal_move(position.pool);
+  switch (strategy) {
+    case Strategy::random: return uniform(all);
+    case Strategy::greedy: {
+      std::vector<Move> with_side;
+      for (Move move : all) {
+        if (is_even_value(moved_number(position.number, move.operator_character, move.digit)) == mover_even) {
+          with_side.push_back(move);
+        }
+      }
+      return uniform(with_side.empty() ? all : with_side);
+    }
+    default: return monkey_replies(monkey_level(strategy), position, mover_even);
+  }
+}
+
+double exhaustive(const Seats& seats, Position position) {
+  const std::vector<Move> moves = every_legal_move(position.pool);
+  if (moves.empty()) return is_even_value(position.number) == seats.player_one_even ? 1.0 : 0.0;
+  int left = 0;
+  for (int digit = 0; digit < 10; ++digit) left += is_available(position.pool, digit) ? 1 : 0;
+  const bool one_moves = left % 2 == 0;  // player two makes moves 1, 3, 5, 7 and 9
+  const Strategy strategy = one_moves ? seats.one : seats.two;
+  auto next = [&](Move move) {
+    Position child = position;
+    mark_used(child.pool, move.digit);
+    child.number = moved_number(position.number, move.operator_character, move.digit);
+    return exhaustive(seats, child);
+  };
+  if (strategy == Strategy::perfect) {
+    std::vector<double> outcomes;
+    for (Move move : moves) outcomes.push_back(next(move));
+    return one_moves ? *std::max_element(outcomes.begin(), outcomes.end())
+                     : *std::min_element(outcomes.begin(), outcomes.end());
+  }
+  double expected = 0;
+  for (const Reply& reply : replies_of(strategy, position, one_moves == seats.player_one_even)) {
+    expected += reply.chance * next(reply.move);
+  }
+  return expected;
+}
+
+struct EndPosition {
+  std::string name;
+  double number;
+  NumberPool pool;
+};
+
+struct Pairing {
+  std::string name;
+  Strategy one;
+  Strategy two;
+};
+
+const EndPosition kPositions[] = {
+    {"quarter_rounds_up_1_3", 0.25, pool_of({1, 3})},
+    {"tenths_9_9_with_0_9", 9.9, pool_of({0, 9})},
+    {"point_35_rounds_down_2_4_6", 0.35, pool_of({2, 4, 6})},
+    {"product_2016_with_0_8_9", 2016, pool_of({0, 8, 9})},
+    {"negative_tenth_with_0_7_8", -0.3, pool_of({0, 7, 8})},
+    {"zero_with_0_1_2_3", 0, pool_of({0, 1, 2, 3})},
+    {"negative_7_5_with_3_5_8_9", -7.5, pool_of({3, 5, 8, 9})},
+    {"negative_12_with_0_1_4_7", -12, pool_of({0, 1, 4, 7})},
+    {"one_point_4_with_2_5_6_7", 1.4, pool_of({2, 5, 6, 7})},
+};
+
+const Pairing kPairings[] = {
+    {"perfect_vs_perfect", Strategy::perfect, Strategy::perfect},
+    {"perfect_vs_blindfolded", Strategy::perfect, Strategy::blindfolded},
+    {"perfect_vs_eye_patch", Strategy::perfect, Strategy::eye_patch},
+    {"perfect_vs_barrel", Strategy::perfect, Strategy::barrel},
+    {"random_vs_blindfolded", Strategy::random, Strategy::blindfolded},
+    {"greedy_vs_eye_patch", Strategy::greedy, Strategy::eye_patch},
+    {"eye_patch_vs_barrel", Strategy::eye_patch, Strategy::barrel},
+    {"barrel_vs_perfect", Strategy::barrel, Strategy::perfect},
+};
+
+// Names the parameters in test listings instead of dumping their bytes.
+void PrintTo(const EndPosition& end, std::ostream* out) { *out << end.name; }
+void PrintTo(const Pairing& pairing, std::ostream* out) { *out << pairing.name; }
+
+using Case = std::tuple<EndPosition, Pairing, bool>;
+
+class SolverAgainstExhaustive : public testing::TestWithParam<Case> {};
+
+TEST_P(SolverAgainstExhaustive, GivesTheSameChance) {
+  const auto& [end, pairing, player_one_even] = GetParam();
+  const Seats seats{pairing.one, pairing.two, player_one_even};
+  const Position position{end.pool, end.number};
+  Search search{seats, {}};
+
+  const double solved = player_one_win_chance(search, position);
+  const double plain = exhaustive(seats, position);
+
+  if (pairing.one == Strategy::perfect && pairing.two == Strategy::perfect) {
+    EXPECT_TRUE(plain == 0.0 || plain == 1.0);
+    EXPECT_EQ(solved, plain);
+  } else {
+    EXPECT_NEAR(solved, plain, 1e-12);
+  }
+  EXPECT_FALSE(search.memo.empty());
+}
+
+std::string case_name(const testing::TestParamInfo<Case>& info) {
+  const auto& [end, pairing, player_one_even] = info.param;
+  return end.name + "_" + pairing.name + (player_one_even ? "_one_even" : "_one_odd");
+}
+
+INSTANTIATE_TEST_SUITE_P(EndPositions, SolverAgainstExhaustive,
+                         testing::Combine(testing::ValuesIn(kPositions), testing::ValuesIn(kPairings),
+                                          testing::Bool()),
+                         case_name);
+
+// 0.35 and the double just above it print alike, but a product rounds the
+// first down to 0.3 and the second up to 0.4: one memo must keep them apart.
+TEST(SolverMemo, KeepsNumbersApartThatDifferInTheLastBit) {
+  Search search{{Strategy::perfect, Strategy::random, true}, {}};
+  const Position below{pool_of({1}), 0.35};
+  const Position above{pool_of({1}), std::nextafter(0.35, 1.0)};
+
+  // Player two's four moves: + 1.35 (odd), - -0.65 (even), * and / 0.3 (odd)
+  // or 0.4 (even).
+  EXPECT_DOUBLE_EQ(player_one_win_chance(search, below), 0.25);
+  EXPECT_DOUBLE_EQ(player_one_win_chance(search, above), 0.75);
+  EXPECT_EQ(search.memo.size(), 2u);
+}
+
+// Two paths to the same position are searched once and agree.
+TEST(SolverMemo, SharesAPositionReachedTwice) {
+  Search search{{Strategy::random, Strategy::random, false}, {}};
+  const Position start{pool_of({1, 2, 5, 6}), 3};
+  const double from_start = player_one_win_chance(search, start);
+  const std::size_t searched = search.memo.size();
+
+  const Position one_then_two = after(after(start, {'+', 1}), {'+', 2});
+  const Position two_then_one = after(after(start, {'+', 2}), {'+', 1});
+  ASSERT_EQ(one_then_two.number, two_then_one.number);
+  EXPECT_EQ(player_one_win_chance(search, one_then_two), player_one_win_chance(search, two_then_one));
+  EXPECT_EQ(search.memo.size(), searched) << "both were already known from the start position";
+  EXPECT_NEAR(from_start, exhaustive(search.seats, start), 1e-12);
+}
+
+}  // namespace
