@@ -1,8 +1,10 @@
-// The built site in a real browser, played as a person plays it: headless
-// Chromium loads the page from a static server on 127.0.0.1, keys are typed
-// one by one into the focused terminal, and what the player sees is read
-// from the page's DOM. Each game ends at Quit, the farewell and the page's
-// "ended" state; no page may log an error on the way.
+// The built site in a real browser at a desk, played as a person plays it:
+// headless Chromium loads the page from a static server on 127.0.0.1, keys
+// are typed one by one into the focused terminal (or come as text with no
+// key press, as voice typing and input methods send it), and what the player
+// sees, and what a screen reader is told, is read from the page's DOM. Each
+// whole game ends at Quit, the farewell and the page's "ended" state; no page
+// may log an error on the way.
 //
 // SITE_DIR: the built site. CHROMIUM: the browser. NODE_PATH: where npm put
 // puppeteer-core.
