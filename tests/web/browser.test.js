@@ -116,7 +116,14 @@ test('the page: title, language, the line on keys, an 80 by 25 terminal with foc
   await page.click('#terminal');
   assert.ok(await page.evaluate(() => document.activeElement === document.querySelector('#terminal textarea')));
   assert.equal(await overlay(), null);
-  assert.ok(!(await driver.screenLines(page)).join('\n').includes('That is not a valid choice'));
+  // The game saw no Tab: the next key answers the menu itself, echoed
+  // right under it (after a refused Tab it would follow a refusal).
+  await page.keyboard.type('9');
+  const refused = await waitForScreen(page, (lines) => {
+    const end = lines.lastIndexOf('*'.repeat(56));
+    return lines[end + 1] === '9' && lines[end + 2] === 'That is not a valid choice!  Pick again:';
+  });
+  assert.equal(refused.filter((line) => line.startsWith('That is not')).length, 1, refused.join('\n'));
 
   // Every cell of the menu is on blue, every character bright yellow
   // (a blank cell erased in the game colour carries only its background).

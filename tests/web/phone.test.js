@@ -198,9 +198,14 @@ async function finishByTaps(page) {
 test('two players by taps alone, in an iPhone 13 held sideways', async () => {
   const { page, problems } = await openAs('iPhone 13 landscape');
   let lines = await waitForMenu(page);
-  // One tap is one key: one refusal.
+  // One tap is one key: two taps of refused keys, two refusals, the second
+  // echoing its key (and keys are taken in order, so a doubled first tap
+  // would show a third).
   await tap(page, '9');
-  lines = await waitForText(page, 'That is not a valid choice!  Pick again:');
+  await waitForText(page, 'That is not a valid choice!  Pick again:');
+  await tap(page, 'e');
+  lines = await waitForText(page, 'That is not a valid choice!  Pick again: e');
+  assert.equal(lines.filter((line) => line.startsWith('That is not a valid choice!')).length, 2, lines.join('\n'));
   await tapKeys(page, ['2', '2']);
   await typeName(page, 'Player One, What is your first name?', 'Ann');
   await typeName(page, 'Next player, what is your first name?', 'Bob');
@@ -229,7 +234,6 @@ test('two players by taps alone, in an iPhone 13 held sideways', async () => {
   lines = await waitForText(page, pausePrompt);
   assert.deepEqual(lines.filter((line) => line.startsWith('The final number') || line.endsWith('Winner!')),
     ['The final number is 16.5.', 'The final number is odd.', 'Bob is the Winner!']);
-  assert.equal(lines.filter((line) => line.startsWith('That is not a valid choice')).length, 0);
   await finishByTaps(page);
   assert.deepEqual(problems, []);
   await page.close();
