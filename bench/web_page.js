@@ -1,6 +1,10 @@
 // Figures of the browser build, measured, never asserted: what the page
-// weighs as transferred, how soon the title animation shows, and how much
-// CPU the page burns while the game waits at the menu.
+// weighs as transferred (what its first frame needs, and apart from that
+// the service worker, the manifest and the icons), how soon the title
+// animation shows on a quiet desk machine and on a slow phone (Chromium's
+// "Fast 3G" and a 4x slower CPU), cold and on a repeat visit served by the
+// service worker, and how much CPU the page burns while the game waits at
+// the menu.
 //
 //   NODE_PATH=build-web/web/npm/node_modules node bench/web_page.js build-web/site [chromium]
 'use strict';
@@ -12,24 +16,83 @@ const driver = require('../tests/web/page_driver');
 
 const siteDir = process.argv[2];
 const chromiumPath = process.argv[3] || '/usr/bin/chromium';
-const pageFiles = ['index.html', 'page.js', 'page.css', 'tallyquibble.js', 'tallyquibble.wasm', 'xterm.js', 'xterm.css'];
+const { PredefinedNetworkConditions } = require('puppeteer-core');
+
+const criticalFiles = ['index.html', 'page.js', 'page.css', 'tallyquibble.js', 'tallyquibble.wasm', 'xterm.js', 'xterm.css'];
+const apartFiles = ['sw.js', 'manifest.webmanifest', 'tallyquibble.svg', 'tallyquibble.ico', 'tallyquibble-192.png',
+  'tallyquibble-512.png', 'tallyquibble-maskable-192.png', 'tallyquibble-maskable-512.png'];
 const loads = 5;
+const slowLoads = 3;
 const idleSeconds = 10;
 
 const kilobytes = (bytes) => (bytes / 1024).toFixed(1);
 
-function pageWeight() {
+function weigh(title, files, goal) {
   let raw = 0;
   let gzipped = 0;
-  console.log('Page weight (gzip -9 as transferred, raw):');
-  for (const name of pageFiles) {
+  console.log(`${title} (gzip -9 as transferred, raw):`);
+  for (const name of files) {
     const bytes = fs.readFileSync(path.join(siteDir, name));
     const packed = zlib.gzipSync(bytes, { level: 9 }).length;
     raw += bytes.length;
     gzipped += packed;
-    console.log(`  ${name.padEnd(18)} ${kilobytes(packed).padStart(7)} KB  ${kilobytes(bytes.length).padStart(7)} KB`);
+    console.log(`  ${name.padEnd(30)} ${kilobytes(packed).padStart(7)} KB  ${kilobytes(bytes.length).padStart(7)} KB`);
   }
-  console.log(`  ${'all'.padEnd(18)} ${kilobytes(gzipped).padStart(7)} KB  ${kilobytes(raw).padStart(7)} KB   (goal: at most 400 KB gzip)`);
+  console.log(`  ${'all'.padEnd(30)} ${kilobytes(gzipped).padStart(7)} KB  ${kilobytes(raw).padStart(7)} KB${goal}`);
+}
+
+function pageWeight() {
+  weigh('Critical path: what the first frame needs', criticalFiles, '   (goal: at most 170 KB gzip)');
+  weigh('Apart: the service worker, the manifest and the icons', apartFiles, '');
+}
+
+// Marks the moment the title picture's first piece is on the screen.
+function watchForTitle(page) {
+  return page.evaluateOnNewDocument(() => {
+    new MutationObserver((changes, observer) => {
+      const rows = document.querySelector('.xterm-rows');
+      if (rows && rows.textContent.includes('NNNNNNNN')) {
+        window.titleShownAt = performance.now();
+        observer.disconnect();
+      }
+    }).observe(document, { subtree: true, childList: true, characterData: true });
+  });
+}
+
+async function loadToTitle(page, origin, slow) {
+  if (slow) {
+    await page.emulateNetworkConditions(PredefinedNetworkConditions['Fast 3G']);
+    await page.emulateCPUThrottling(4);
+  }
+  await watchForTitle(page);
+  await page.goto(`${origin}/`, { timeout: 60000 });
+  await page.waitForFunction(() => window.titleShownAt !== undefined, { timeout: 60000 });
+  return page.evaluate(() => window.titleShownAt);
+}
+
+function report(what, times, goal) {
+  const sorted = [...times].sort((a, b) => a - b);
+  console.log(`${what}: median ${sorted[Math.floor(sorted.length / 2)].toFixed(0)} ms ` +
+    `(${times.map((time) => time.toFixed(0)).join(', ')} ms; includes the title's own 500 ms opening wait; goal: ${goal})`);
+}
+
+// On a phone on a slow network: the first visit with an empty cache, then
+// a repeat visit in the same profile, where the service worker answers.
+async function slowPhone(browser, origin) {
+  const cold = [];
+  const repeat = [];
+  for (let load = 0; load < slowLoads; load += 1) {
+    const context = await browser.createBrowserContext();
+    const first = await context.newPage();
+    cold.push(await loadToTitle(first, origin, true));
+    await first.evaluate(() => navigator.serviceWorker.ready);
+    await first.close();
+    const again = await context.newPage();
+    repeat.push(await loadToTitle(again, origin, true));
+    await context.close();
+  }
+  report('Fast 3G and 4x CPU slowdown, cold, navigation to the first title frame', cold, 'at most 5 s');
+  report('Fast 3G and 4x CPU slowdown, repeat visit (service worker)', repeat, 'at most 2 s');
 }
 
 // From navigation start to the first frame that shows the title picture
@@ -39,25 +102,10 @@ async function timeToTitle(browser, origin) {
   const times = [];
   for (let load = 0; load < loads; load += 1) {
     const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.evaluateOnNewDocument(() => {
-      new MutationObserver((changes, observer) => {
-        const rows = document.querySelector('.xterm-rows');
-        if (rows && rows.textContent.includes('NNNNNNNN')) {
-          window.titleShownAt = performance.now();
-          observer.disconnect();
-        }
-      }).observe(document, { subtree: true, childList: true, characterData: true });
-    });
-    await page.goto(`${origin}/`);
-    await page.waitForFunction(() => window.titleShownAt !== undefined, { timeout: 30000 });
-    times.push(await page.evaluate(() => window.titleShownAt));
+    times.push(await loadToTitle(await context.newPage(), origin, false));
     await context.close();
   }
-  times.sort((a, b) => a - b);
-  console.log(`Navigation to the first title frame: median ${times[Math.floor(loads / 2)].toFixed(0)} ms ` +
-    `(${times.map((time) => time.toFixed(0)).join(', ')} ms; ${loads} cold loads; ` +
-    'includes the title\'s own 500 ms opening wait; goal: at most 1 s)');
+  report(`Quiet desk, cold (${loads} loads), navigation to the first title frame`, times, 'at most 1 s');
 }
 
 // Chromium's own count of the page's main-thread work while the game waits
@@ -68,7 +116,7 @@ async function cpuAtMenu(browser, origin) {
   const page = await browser.newPage();
   await page.goto(`${origin}/`);
   await driver.waitForText(page, '(3) Quit');
-  await new Promise((resolve) => setTimeout(resolve, 1000));  // the screen reader's tree settles
+  await new Promise((resolve) => setTimeout(resolve, 1000));  // the service worker's first fill settles
   const ms = (before, after, name) => ((after[name] - before[name]) * 1000).toFixed(2);
   for (const focus of ['terminal focused', 'focus elsewhere']) {
     if (focus === 'focus elsewhere') await page.evaluate(() => document.activeElement.blur());
@@ -84,10 +132,11 @@ async function cpuAtMenu(browser, origin) {
 
 async function main() {
   pageWeight();
-  const site = await driver.serveSite(siteDir);
+  const site = await driver.serveSite(siteDir, { gzip: true });
   const chromium = await driver.launchChromium(chromiumPath);
   try {
     await timeToTitle(chromium.browser, site.origin);
+    await slowPhone(chromium.browser, site.origin);
     await cpuAtMenu(chromium.browser, site.origin);
   } finally {
     await chromium.close();

@@ -6,9 +6,14 @@
 //   takesEscapes      true on a screen (the page), false on a plain byte
 //                     stream (a pipe under Node)
 //   write(bytes)      shows a Uint8Array at once
-//   key()             a promise of the next key: 0 to 255, or -1 at end of
+//   key(kind)         a promise of the next key: 0 to 255, or -1 at end of
 //                     input; a whole escape sequence (an arrow, an F-key)
-//                     comes as one key, 27
+//                     comes as one key, 27, and so does (on a screen) a
+//                     character beyond ASCII, which no prompt takes and
+//                     none may mistake for one it does. `kind` is "pause"
+//                     when any key will do (the press-any-key wait), else
+//                     "key": a page may offer a Continue button for the
+//                     first
 //   line(capacity)    a promise of the next line as a Uint8Array of at most
 //                     `capacity` bytes, without its end; the terminal does
 //                     the echo and the editing, and consumes the whole line
@@ -35,7 +40,9 @@ EM_JS(void, terminal_write, (const char* bytes, int count), {
   Module.gameTerminal.write(HEAPU8.slice(bytes, bytes + count));
 });
 
-EM_ASYNC_JS(int, terminal_key, (), { return await Module.gameTerminal.key(); });
+EM_ASYNC_JS(int, terminal_key, (int any_key), {
+  return await Module.gameTerminal.key(any_key ? 'pause' : 'key');
+});
 
 EM_ASYNC_JS(int, terminal_line, (char* buffer, int capacity), {
   const line = (await Module.gameTerminal.line(capacity)).subarray(0, capacity);
@@ -80,8 +87,8 @@ bool takes_escapes() {
   return takes;
 }
 
-int await_key() {
-  const int key = terminal_key();
+int await_key(bool any_key) {
+  const int key = terminal_key(any_key ? 1 : 0);
   if (key < 0) std::exit(1);  // end of input: nothing more is written
   return key;
 }
@@ -98,12 +105,12 @@ void clear_console() { std::cout << (takes_escapes() ? home_and_erase : "\f"); }
 
 void pause_console() {
   std::cout << pause_message;
-  await_key();
+  await_key(true);
   std::cout << '\n';
 }
 
 int read_key() {
-  const int key = await_key();
+  const int key = await_key(false);
   if (echoes_key(key)) std::cout << static_cast<char>(key);
   return key;
 }

@@ -1,8 +1,10 @@
-// The built site in a real browser, played as a person plays it: headless
-// Chromium loads the page from a static server on 127.0.0.1, keys are typed
-// one by one into the focused terminal, and what the player sees is read
-// from the page's DOM. Each game ends at Quit, the farewell and the page's
-// "ended" state; no page may log an error on the way.
+// The built site in a real browser at a desk, played as a person plays it:
+// headless Chromium loads the page from a static server on 127.0.0.1, keys
+// are typed one by one into the focused terminal (or come as text with no
+// key press, as voice typing and input methods send it), and what the player
+// sees, and what a screen reader is told, is read from the page's DOM. Each
+// whole game ends at Quit, the farewell and the page's "ended" state; no page
+// may log an error on the way.
 //
 // SITE_DIR: the built site. CHROMIUM: the browser. NODE_PATH: where npm put
 // puppeteer-core.
@@ -12,7 +14,9 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const driver = require('./page_driver');
 
-const { waitForScreen, waitForText } = driver;
+const {
+  waitForScreen, waitForText, waitForMenu, waitForTurn, waitForPauseOrMove, movePrompt, pausePrompt, lastLine,
+} = driver;
 
 let site;
 let chromium;
@@ -26,28 +30,6 @@ after(async () => {
   if (chromium) await chromium.close();
   if (site) await site.close();
 });
-
-const movePrompt = 'Please enter an operator, and then an available number:';
-const pausePrompt = 'Press any key to continue . . .';
-
-function lastLine(lines) {
-  return lines.filter((line) => line !== '').at(-1);
-}
-
-function waitForMenu(page) {
-  return waitForScreen(page, (lines) => lines.some((line) => line.includes('(3) Quit')) &&
-    lines.filter((line) => line !== '').at(-1) === '*'.repeat(56));
-}
-
-// A turn of a human player, waiting for the move: who is announced, and the
-// current number.
-function waitForTurn(page, player, currentNumber) {
-  return waitForScreen(page, (lines, [who, current, prompt]) =>
-    lines.some((line) => line.startsWith(`${who}, it's your turn`)) &&
-    lines.includes(`The current number is: ${current}`) &&
-    lines.filter((line) => line !== '').at(-1) === prompt,
-  [player, currentNumber, movePrompt]);
-}
 
 // A character typed on a keyboard that has it, as on a French layout: the
 // key events such a key sends, given to the terminal's text field.
@@ -90,7 +72,7 @@ async function openGame() {
   return { page, problems };
 }
 
-test('the page: title, language, the line on keys, an 80 by 25 terminal with focus', async () => {
+test('the page: title, language, the line on keys, an 80 by 25 terminal with focus, centred', async () => {
   const { page, problems } = await openGame();
   await waitForMenu(page);
   const facts = await page.evaluate(() => {
@@ -102,26 +84,46 @@ test('the page: title, language, the line on keys, an 80 by 25 terminal with foc
       rows: rows.length,
       columns: rows[0].textContent.length,
       focused: document.activeElement === document.querySelector('#terminal textarea'),
+      marginLeft: document.getElementById('terminal-box').getBoundingClientRect().left,
+      marginRight: document.documentElement.clientWidth - document.getElementById('terminal-box').getBoundingClientRect().right,
     };
   });
   assert.equal(facts.title, 'Tallyquibble');
   assert.equal(facts.lang, 'en');
   assert.match(facts.help, /Keys go straight to the game/);
   assert.match(facts.help, /end it with Enter/);
+  assert.match(facts.help, /A move is an operator \(\+ - \* \/\), then a digit/);
+  assert.ok(Math.abs(facts.marginLeft - facts.marginRight) <= 1, JSON.stringify(facts));
   assert.ok(facts.rows >= 25, `${facts.rows} rows`);
   assert.ok(facts.columns >= 80, `${facts.columns} columns`);
   assert.ok(facts.focused, 'the terminal has no focus on load');
-  // The same text in the tree a screen reader reads (it follows the screen
-  // a moment later).
+  // The same text, as lines, in the polite region a screen reader reads.
   await page.waitForFunction(
-    () => document.querySelector('.xterm-accessibility-tree').textContent.includes('Welcome to Tallyquibble'),
+    () => document.getElementById('spoken').textContent.includes('Welcome to Tallyquibble'),
     { timeout: 30000 });
 
-  // Focus leaves (to the page's heading) and a click on the terminal brings
-  // it back.
-  await page.evaluate(() => document.activeElement.blur());
+  // Tab leaves the terminal and is no key of the game's: nothing refused.
+  const overlay = () => page.evaluate(() => {
+    const notice = document.getElementById('click-to-play');
+    return getComputedStyle(notice).display === 'none' ? null : notice.textContent;
+  });
+  assert.equal(await overlay(), null);
+  await page.keyboard.press('Tab');
+  assert.ok(await page.evaluate(() => document.activeElement !== document.querySelector('#terminal textarea')));
+  // Without focus, a notice covers the terminal until a click on it brings
+  // the focus back.
+  assert.equal(await overlay(), 'Click to play');
   await page.click('#terminal');
   assert.ok(await page.evaluate(() => document.activeElement === document.querySelector('#terminal textarea')));
+  assert.equal(await overlay(), null);
+  // The game saw no Tab: the next key answers the menu itself, echoed
+  // right under it (after a refused Tab it would follow a refusal).
+  await page.keyboard.type('9');
+  const refused = await waitForScreen(page, (lines) => {
+    const end = lines.lastIndexOf('*'.repeat(56));
+    return lines[end + 1] === '9' && lines[end + 2] === 'That is not a valid choice!  Pick again:';
+  });
+  assert.equal(refused.filter((line) => line.startsWith('That is not')).length, 1, refused.join('\n'));
 
   // Every cell of the menu is on blue, every character bright yellow
   // (a blank cell erased in the game colour carries only its background).
@@ -268,10 +270,7 @@ test('a person plays one player against the Blindfolded Monkey to the end', asyn
   // adds the lowest digit still available. Every digit is spent once.
   const spent = ['4'];
   for (;;) {
-    lines = await waitForScreen(page, (shown, [pause, prompt]) => {
-      const last = shown.filter((line) => line !== '').at(-1);
-      return last === pause || last === prompt;
-    }, [pausePrompt, movePrompt]);
+    lines = await waitForPauseOrMove(page);
     const text = lines.join('\n');
     if (text.includes('The final number is')) break;
     if (lastLine(lines) === pausePrompt) {
@@ -294,5 +293,276 @@ test('a person plays one player against the Blindfolded Monkey to the end', asyn
   await waitForMenu(page);
   await quitAndSeeTheEnd(page);
   assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// From the menu to the first name prompt of a two-player game.
+async function toFirstName(page) {
+  await waitForMenu(page);
+  await page.keyboard.type('22');
+  await waitForText(page, 'Player One, What is your first name?');
+}
+
+// From the menu to Bob's first move, the current number 7.
+async function toFirstMove(page) {
+  await toFirstName(page);
+  await page.keyboard.type('Ann\nBob\n');
+  await waitForText(page, 'Ann, would you like to be even or odd (e/o)?');
+  await page.keyboard.type('e');
+  await waitForText(page, pausePrompt);
+  await page.keyboard.type(' 7');
+  await waitForTurn(page, 'Bob', '7');
+}
+
+// The row of the screen that starts with `start`.
+async function rowStartingWith(page, start) {
+  return (await driver.screenLines(page)).find((line) => line.startsWith(start));
+}
+
+function countOf(lines, text) {
+  return lines.filter((line) => line.includes(text)).length;
+}
+
+// Keys the page once read wrongly, each a case of its own.
+const keyReadingCases = [
+  {
+    name: '🐒 in a name is one character: kept whole, and one Backspace takes it back whole',
+    async play(page) {
+      await toFirstName(page);
+      await page.keyboard.type('Al🐒🐒');
+      await page.keyboard.press('Backspace');
+      await waitForScreen(page, (lines) => lines.includes('Player One, What is your first name?  Al🐒'));
+      await page.keyboard.press('Enter');
+      await page.keyboard.type('Bob\n');
+      await waitForText(page, 'Al🐒, would you like to be even or odd (e/o)?');
+    },
+  },
+  {
+    name: 'Ctrl-U erases the whole typed name',
+    async play(page) {
+      await toFirstName(page);
+      await page.keyboard.type('Bartholomew');
+      await page.keyboard.down('Control');
+      await page.keyboard.press('KeyU');
+      await page.keyboard.up('Control');
+      await waitForScreen(page, (lines) => lines.includes('Player One, What is your first name?'));
+      await page.keyboard.type('Ann\nBob\n');
+      await waitForText(page, 'Ann, would you like to be even or odd (e/o)?');
+      assert.equal(await rowStartingWith(page, 'Player One'), undefined);
+    },
+  },
+  {
+    name: 'F1 (ESC O P) is one key, refused once, nothing of it echoed',
+    async play(page) {
+      let lines = await waitForMenu(page);
+      await page.keyboard.press('F1');
+      lines = await waitForText(page, 'That is not a valid choice!  Pick again:');
+      await page.keyboard.type('9');
+      lines = await waitForText(page, 'Pick again: 9');
+      assert.equal(countOf(lines, 'That is not a valid choice!'), 2, lines.join('\n'));
+      assert.ok(!lines.join('\n').includes('OP'), lines.join('\n'));
+    },
+  },
+  {
+    name: 'ī at the move prompt is refused, never taken for + (U+012B ends in 0x2B)',
+    async play(page) {
+      await toFirstMove(page);
+      await typeCharacterKey(page, 'ī');
+      await page.keyboard.type('3');
+      const lines = await waitForText(page, 'That is not a valid operator');
+      assert.ok(!lines.join('\n').includes('7 + 3'), lines.join('\n'));
+      // The prompt again, 3 still there; as text, without a key press, the
+      // same.
+      await waitForScreen(page, (shown, prompt) => shown.filter((line) => line !== '').at(-1) === prompt, movePrompt);
+      assert.ok(lines.includes('The available choices are: 0 1 2 3 4 5 6 8 9'), lines.join('\n'));
+      await page.keyboard.sendCharacter('ī');
+      await page.keyboard.type('3');
+      await waitForScreen(page, (shown, prompt) => shown.filter((line) => line === 'That is not a valid operator').length === 2 &&
+        shown.filter((line) => line !== '').at(-1) === prompt, movePrompt);
+      await page.keyboard.type('*3');
+      await waitForText(page, '7 * 3 = 21');
+    },
+  },
+];
+
+for (const { name, play } of keyReadingCases) {
+  test(`key reading: ${name}`, async () => {
+    const { page, problems } = await openGame();
+    await play(page);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+}
+
+// Text that comes with no key press at all (an input event alone, as voice
+// typing, handwriting and phone keyboards send it) reaches every kind of
+// prompt as typed keys would.
+const textWithoutKeysCases = [
+  {
+    name: 'at the menu, one character is one key',
+    reach: waitForMenu,
+    text: '1',
+    shows: 'This is how you play the game!!!',
+  },
+  {
+    name: 'at a key prompt, a run of characters is a key each',
+    reach: toFirstMove,
+    text: '*3',
+    shows: '7 * 3 = 21',
+  },
+  {
+    name: 'at a name prompt, the text is the name and a line break ends it',
+    reach: toFirstName,
+    text: 'Zoë\nBob\n',
+    shows: 'Zoë, would you like to be even or odd (e/o)?',
+  },
+];
+
+for (const { name, reach, text, shows } of textWithoutKeysCases) {
+  test(`text without key presses: ${name}`, async () => {
+    const { page, problems } = await openGame();
+    await page.evaluate(() => {
+      window.keyPresses = 0;
+      document.addEventListener('keydown', () => { window.keyPresses += 1; }, true);
+    });
+    await reach(page);
+    const pressed = await page.evaluate(() => window.keyPresses);
+    for (const character of text) await page.keyboard.sendCharacter(character);
+    await waitForText(page, shows);
+    assert.equal(await page.evaluate(() => window.keyPresses), pressed, 'a key press was sent');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+}
+
+// An input method composes a character before it commits it: nothing of it
+// reaches the game until the commit, and then exactly once (the events of
+// a commit as Chromium and Firefox send them: compositionend, then input).
+test('a composed character counts once, when it is committed', async () => {
+  const { page, problems } = await openGame();
+  await toFirstName(page);
+  await page.keyboard.type('Ann');
+  await waitForText(page, 'first name?  Ann');
+  const compose = (step) => page.evaluate((kind) => {
+    const field = document.querySelector('#terminal textarea');
+    if (kind === 'start') {
+      field.dispatchEvent(new CompositionEvent('compositionstart', { bubbles: true, data: '' }));
+      field.dispatchEvent(new CompositionEvent('compositionupdate', { bubbles: true, data: 'ë' }));
+      field.value = 'ë';
+      field.dispatchEvent(new InputEvent('input', { bubbles: true, isComposing: true, inputType: 'insertCompositionText', data: 'ë' }));
+    } else {
+      field.dispatchEvent(new CompositionEvent('compositionend', { bubbles: true, data: 'ë' }));
+      field.dispatchEvent(new InputEvent('input', { bubbles: true, isComposing: false, inputType: 'insertCompositionText', data: 'ë' }));
+    }
+    return { field: field.value, shown: document.getElementById('composing').textContent };
+  }, step);
+  // Held, and shown as held, until committed.
+  assert.deepEqual(await compose('start'), { field: 'ë', shown: 'ë' }, 'the letter left the field while still composed');
+  assert.deepEqual(await compose('end'), { field: '', shown: '' });
+  await page.keyboard.type('\nBob\n');
+  await waitForText(page, 'Annë, would you like to be even or odd (e/o)?');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// What the polite region holds: the lines of what the game wrote since the
+// last answer, never a border, never xterm.js's "Too much output".
+async function spokenLines(page, expectedLine) {
+  await page.waitForFunction((line) => [...document.querySelectorAll('#spoken p')].some((p) => p.textContent === line),
+    { timeout: 30000 }, expectedLine);
+  const spoken = await page.evaluate(() => ({
+    lines: [...document.querySelectorAll('#spoken p')].map((p) => p.textContent),
+    live: document.getElementById('spoken').getAttribute('aria-live'),
+  }));
+  assert.equal(spoken.live, 'polite');
+  for (const line of spoken.lines) {
+    assert.doesNotMatch(line, /^\*|\*$|Too much output|TALLYQUIBBLE|NNNN/, spoken.lines.join('\n'));
+  }
+  return spoken.lines;
+}
+
+test('a screen reader hears the title as the name, the menu, each move and the Monkey\'s', async () => {
+  const { page, problems } = await openGame();
+  await waitForMenu(page);
+  assert.deepEqual(await spokenLines(page, '(3) Quit'), [
+    'Tallyquibble',
+    'Welcome to Tallyquibble, by Mara and Teodor!',
+    'What would you like to do?',
+    '(1) Find out how to play the game.',
+    '(2) Play the game.',
+    '(3) Quit',
+  ]);
+
+  await page.keyboard.type('21');
+  await waitForText(page, 'Player One, What is your first name?');
+  assert.deepEqual(await spokenLines(page, 'Player One, What is your first name?'),
+    ['Player One, What is your first name?']);
+  await page.keyboard.type('Ann\n');
+  await waitForText(page, 'Please choose one:');
+  await page.keyboard.type('1');
+  await waitForText(page, 'Ann, would you like to be even or odd (e/o)?');
+  await page.keyboard.type('e');
+  await waitForText(page, pausePrompt);
+  await page.keyboard.press('Space');
+  await waitForText(page, 'Ann, please enter a number to start:');
+  // The Monkey moves first, then pauses: its move, and the pause.
+  await page.keyboard.type('5');
+  let lines = await waitForPauseOrMove(page);
+  if (lastLine(lines) === pausePrompt) {
+    const chosen = lines.find((line) => line.startsWith('The Monkey chooses: '));
+    const said = await spokenLines(page, chosen);
+    assert.ok(said.includes("It is the Monkey's turn!"), said.join('\n'));
+    assert.equal(said.at(-1), 'Press any key to continue . . .');
+    assert.ok(!said.includes('5'), said.join('\n'));  // the echo of the answer is not told again
+    await page.keyboard.press('Space');
+    lines = await waitForScreen(page, (shown, prompt) => shown.filter((line) => line !== '').at(-1) === prompt, movePrompt);
+  }
+  // Ann's move: the operator's echo tells nothing; after the digit, the
+  // next screen.
+  const available = lines.find((line) => line.startsWith('The available choices are: '));
+  const digit = available.slice('The available choices are: '.length).split(' ')[0];
+  const before = await page.evaluate(() => document.getElementById('spoken').textContent);
+  await page.keyboard.type('+');
+  await waitForText(page, `${movePrompt} +`);
+  assert.equal(await page.evaluate(() => document.getElementById('spoken').textContent), before);
+  await page.keyboard.type(digit);
+  lines = await waitForText(page, pausePrompt);
+  const equation = lines.find((line) => / \+ /.test(line));
+  const said = await spokenLines(page, 'Press any key to continue . . .');
+  assert.equal(said[0], equation, said.join('\n'));
+  assert.ok(said.some((line) => line.startsWith('The Monkey chooses: ')), said.join('\n'));
+  assert.ok(!said.includes(digit), said.join('\n'));
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('the page says "Loading…" until the game\'s module is ready', async () => {
+  // A profile of its own: no service worker from the other tests answers.
+  const context = await chromium.browser.createBrowserContext();
+  const { page, problems } = await driver.openPage(context);
+  await page.setRequestInterception(true);
+  let releaseModule;
+  const moduleHeld = new Promise((resolve) => { releaseModule = resolve; });
+  page.on('request', (request) => {
+    if (request.url().endsWith('/tallyquibble.wasm')) moduleHeld.then(() => request.continue());
+    else request.continue();
+  });
+  await page.goto(`${site.origin}/`, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => document.body.dataset.layout !== undefined);  // the page's script ran
+  assert.equal(await page.evaluate(() => document.getElementById('game-state').textContent), 'Loading…');
+  releaseModule();
+  await waitForMenu(page);
+  assert.equal(await page.evaluate(() => document.getElementById('game-state').textContent), '');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('opened from disk, the page says it must be served, and how', async () => {
+  const { page } = await driver.openPage(chromium.browser);
+  const folder = require('node:path').resolve(process.env.SITE_DIR);
+  await page.goto(`file://${folder}/index.html`);
+  const said = await page.evaluate(() => document.getElementById('game-state').textContent);
+  assert.match(said, /must be served/);
+  assert.ok(said.includes(`python3 -m http.server -d '${folder}/' 8000`), said);
   await page.close();
 });

@@ -1,13 +1,15 @@
 // What the page tests and the page benchmark share: the built site served
 // on 127.0.0.1 by a tiny static server, Debian's Chromium started headless
-// with a profile of its own, and the terminal's screen read from the page's
-// DOM. Everything started here is stopped by the matching close().
+// with a profile of its own, the terminal's screen read from the page's DOM,
+// and waits for the game's usual screens. Everything started here is
+// stopped by the matching close().
 'use strict';
 
 const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
+const zlib = require('node:zlib');
 const puppeteer = require('puppeteer-core');
 
 const contentTypes = {
@@ -15,11 +17,16 @@ const contentTypes = {
   '.js': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.ico': 'image/x-icon',
 };
 
 // Serves the files of one folder, nothing below or above it, on an
-// ephemeral port of the loopback interface.
-function serveSite(folder) {
+// ephemeral port of the loopback interface; with `gzip`, compressed for a
+// browser that takes it, as most web hosts serve a site.
+function serveSite(folder, { gzip = false } = {}) {
   const server = http.createServer((request, response) => {
     const name = new URL(request.url, 'http://localhost').pathname.slice(1) || 'index.html';
     if (name.includes('/') || name.startsWith('.')) {
@@ -32,7 +39,14 @@ function serveSite(folder) {
         response.writeHead(404).end();
         return;
       }
-      response.writeHead(200, { 'content-type': contentTypes[path.extname(file)] || 'application/octet-stream' });
+      const headers = { 'content-type': contentTypes[path.extname(file)] || 'application/octet-stream' };
+      if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+        headers['content-encoding'] = 'gzip';
+        response.writeHead(200, headers);
+        response.end(zlib.gzipSync(body, { level: 9 }));
+        return;
+      }
+      response.writeHead(200, headers);
       response.end(body);
     });
   });
@@ -73,8 +87,8 @@ async function launchChromium(executablePath) {
   };
 }
 
-// A page of the browser that records every console error and uncaught
-// exception, so a test can insist there were none.
+// A page of the browser (or of one of its contexts) that records every
+// console error and uncaught exception, so a test can insist there were none.
 async function openPage(browser) {
   const page = await browser.newPage();
   const problems = [];
@@ -117,4 +131,40 @@ function waitForText(page, text, limitMs) {
   return waitForScreen(page, (lines, wanted) => lines.join('\n').includes(wanted), text, limitMs);
 }
 
-module.exports = { serveSite, launchChromium, openPage, screenLines, waitForScreen, waitForText };
+const movePrompt = 'Please enter an operator, and then an available number:';
+const pausePrompt = 'Press any key to continue . . .';
+
+function lastLine(lines) {
+  return lines.filter((line) => line !== '').at(-1);
+}
+
+// Waits for the menu: its Quit line, and its closing border the last line
+// shown. On a narrow screen the terminal has fewer columns, but never fewer
+// than the 56 of a box.
+function waitForMenu(page) {
+  return waitForScreen(page, (lines) => lines.some((line) => line.includes('(3) Quit')) &&
+    lines.filter((line) => line !== '').at(-1) === '*'.repeat(56));
+}
+
+// A turn of a human player, waiting for the move: who is announced, and the
+// current number.
+function waitForTurn(page, player, currentNumber) {
+  return waitForScreen(page, (lines, [who, current, prompt]) =>
+    lines.some((line) => line.startsWith(`${who}, it's your turn`)) &&
+    lines.includes(`The current number is: ${current}`) &&
+    lines.filter((line) => line !== '').at(-1) === prompt,
+  [player, currentNumber, movePrompt]);
+}
+
+// Waits for either a pause or a move prompt as the last line shown.
+function waitForPauseOrMove(page) {
+  return waitForScreen(page, (shown, [pause, prompt]) => {
+    const last = shown.filter((line) => line !== '').at(-1);
+    return last === pause || last === prompt;
+  }, [pausePrompt, movePrompt]);
+}
+
+module.exports = {
+  serveSite, launchChromium, openPage, screenLines, waitForScreen, waitForText,
+  movePrompt, pausePrompt, lastLine, waitForMenu, waitForTurn, waitForPauseOrMove,
+};

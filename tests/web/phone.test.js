@@ -1,0 +1,398 @@
+// The built site on phones, tablets and desks, in Chromium's device
+// emulation: it fits every screen, a whole game plays by taps on the pad
+// alone, axe-core finds nothing to fault, and after one visit the game
+// loads and plays with no server at all.
+//
+// SITE_DIR: the built site. CHROMIUM: the browser. NODE_PATH: where npm put
+// puppeteer-core and axe-core. RELEASE: the project's version.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { KnownDevices } = require('puppeteer-core');
+const driver = require('./page_driver');
+
+const {
+  waitForScreen, waitForText, waitForMenu, waitForTurn, waitForPauseOrMove, movePrompt, pausePrompt, lastLine,
+} = driver;
+
+let site;
+let chromium;
+
+before(async () => {
+  site = await driver.serveSite(process.env.SITE_DIR);
+  chromium = await driver.launchChromium(process.env.CHROMIUM);
+});
+
+after(async () => {
+  if (chromium) await chromium.close();
+  if (site) await site.close();
+});
+
+const androidAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+  'Chrome/120.0.0.0 Mobile Safari/537.36';
+
+function phone(width, height, deviceScaleFactor, userAgent = androidAgent) {
+  return {
+    userAgent,
+    viewport: { width, height, deviceScaleFactor, isMobile: true, hasTouch: true, isLandscape: width > height },
+  };
+}
+
+function desk(width, height) {
+  return { userAgent: null, viewport: { width, height, deviceScaleFactor: 1 } };
+}
+
+const profiles = {
+  'Pixel 7': phone(412, 915, 2.625),
+  'Pixel 7 landscape': phone(915, 412, 2.625),
+  'iPhone 13': KnownDevices['iPhone 13'],
+  'iPhone 13 landscape': KnownDevices['iPhone 13 landscape'],
+  'small phone 360x640': phone(360, 640, 2),
+  'small phone 640x360': phone(640, 360, 2),
+  'iPad Mini': KnownDevices['iPad Mini'],
+  'desk 1280x800': desk(1280, 800),
+  'desk 1920x1080': desk(1920, 1080),
+};
+
+async function openAs(profileName, { context = chromium.browser, origin = site.origin } = {}) {
+  const profile = profiles[profileName];
+  const { page, problems } = await driver.openPage(context);
+  if (profile.userAgent) await page.setUserAgent(profile.userAgent);
+  await page.setViewport(profile.viewport);
+  await page.goto(`${origin}/`);
+  return { page, problems };
+}
+
+// What fits and what shows, measured in the page.
+function measureInPage() {
+  const rect = (element) => element.getBoundingClientRect().toJSON();
+  const rows = [...document.querySelectorAll('.xterm-rows > div')];
+  const padShown = getComputedStyle(document.getElementById('pad')).display !== 'none';
+  return {
+    innerWidth: window.innerWidth,
+    innerHeight: window.innerHeight,
+    pageWidth: document.documentElement.scrollWidth,
+    fontSize: parseFloat(getComputedStyle(document.querySelector('.xterm-rows')).fontSize),
+    columns: rows[0].textContent.length,
+    rowCount: rows.length,
+    boxRows: rows.slice(0, 8).map((row) => row.textContent.replace(/\u00a0/g, ' ').trimEnd()),
+    boxTop: rect(rows[0]).top,
+    boxBottom: rect(rows[7]).bottom,
+    screen: rect(document.querySelector('.xterm-screen')),
+    padShown,
+    buttons: padShown ? [...document.querySelectorAll('#pad .keys button')].map(rect) : [],
+  };
+}
+
+const menuBox = [
+  '*'.repeat(56),
+  '* Welcome to Tallyquibble, by Mara and Teodor!         *',
+  '*                                                      *',
+  '* What would you like to do?                           *',
+  '*       (1) Find out how to play the game.             *',
+  '*       (2) Play the game.                             *',
+  '*       (3) Quit                                       *',
+  '*'.repeat(56),
+];
+
+function assertFits(facts, width, height, touch) {
+  const about = JSON.stringify(facts);
+  // Never wider than the screen: a phone would zoom the page out.
+  assert.equal(facts.innerWidth, width, about);
+  assert.ok(facts.pageWidth <= width, about);
+  // The menu's box whole, unwrapped, on the screen, in legible text.
+  assert.deepEqual(facts.boxRows, menuBox, about);
+  assert.ok(facts.screen.left >= 0 && facts.screen.right <= width, about);
+  assert.ok(facts.boxTop >= 0 && facts.boxBottom <= height, about);
+  assert.ok(facts.fontSize >= 10, about);
+  assert.ok(facts.columns >= 56 && facts.columns <= 80 && facts.rowCount === 25, about);
+  assert.equal(facts.padShown, touch, about);
+  for (const button of facts.buttons) {
+    assert.ok(button.width >= 44 && button.height >= 44, about);
+    assert.ok(button.left >= 0 && button.right <= width, about);
+  }
+  // Sideways, every row of the terminal and every key at once.
+  if (touch && width > height) {
+    assert.ok(facts.screen.bottom <= height, about);
+    for (const button of facts.buttons) assert.ok(button.bottom <= height, about);
+  }
+}
+
+async function axeViolations(page) {
+  await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+  const result = await page.evaluate(async () => {
+    const found = await window.axe.run(document);
+    return found.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(' ')}`);
+  });
+  return result;
+}
+
+for (const [name, profile] of Object.entries(profiles)) {
+  test(`fits ${name}: no sideways scroll, the whole box in text of 10 px or more, the pad ${profile.viewport.hasTouch ? 'shown' : 'hidden'}, no axe violations`, async () => {
+    const { page, problems } = await openAs(name);
+    await waitForMenu(page);
+    const { width, height, hasTouch } = profile.viewport;
+    assertFits(await page.evaluate(measureInPage), width, height, Boolean(hasTouch));
+    assert.deepEqual(await axeViolations(page), []);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+}
+
+test('follows rotation: portrait, landscape and back, the box whole each time', async () => {
+  const { page, problems } = await openAs('Pixel 7');
+  await waitForMenu(page);
+  for (const turned of ['Pixel 7 landscape', 'Pixel 7']) {
+    const { viewport } = profiles[turned];
+    await page.setViewport(viewport);
+    const layout = viewport.width > viewport.height ? 'side' : 'under';
+    await page.waitForFunction((wanted) => document.body.dataset.layout === wanted, { timeout: 10000 }, layout);
+    await page.waitForFunction(() => new Promise((resolve) => requestAnimationFrame(() => resolve(true))));
+    assertFits(await page.evaluate(measureInPage), viewport.width, viewport.height, true);
+  }
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// ---- Played by touch alone.
+
+// One tap on the pad's key of that accessible name: a button that says what
+// it sends.
+async function tap(page, name) {
+  const button = await page.waitForSelector(`#pad ::-p-aria([name="${name}"][role="button"])`, { timeout: 10000 });
+  await button.tap();
+}
+
+async function tapKeys(page, keys) {
+  for (const key of keys) await tap(page, key);
+}
+
+// A name given as a phone gives it: the page says to type it and opens the
+// keyboard on a tap; the letters come as text, with no key presses; the
+// pad's Enter ends it.
+async function typeName(page, prompt, name) {
+  await waitForText(page, prompt);
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('name-hint')).display !== 'none', { timeout: 10000 });
+  const hint = await page.evaluate(() => document.getElementById('name-hint').textContent);
+  assert.match(hint, /Type your name/);
+  await (await page.$('#show-keyboard')).tap();
+  assert.ok(await page.evaluate(() => document.activeElement === document.querySelector('#terminal textarea')));
+  for (const character of name) await page.keyboard.sendCharacter(character);
+  await waitForScreen(page, (lines, [asked, typed]) =>
+    lines.some((line) => line.startsWith(asked) && line.endsWith(` ${typed}`)), [prompt, name]);
+  await tap(page, 'Enter');
+}
+
+// The end of a game by taps: the final screen, Continue, the menu, then
+// Quit, the farewell and the page's "ended".
+async function finishByTaps(page) {
+  await tap(page, 'Continue');
+  await waitForMenu(page);
+  await tap(page, '3');
+  await waitForText(page, 'Thanks for playing!');
+  await page.waitForFunction(() => document.getElementById('game-state').textContent === 'The game has ended.',
+    { timeout: 30000 });
+}
+
+test('two players by taps alone, in an iPhone 13 held sideways', async () => {
+  const { page, problems } = await openAs('iPhone 13 landscape');
+  let lines = await waitForMenu(page);
+  // One tap is one key: two taps of refused keys, two refusals, the second
+  // echoing its key (and keys are taken in order, so a doubled first tap
+  // would show a third).
+  await tap(page, '9');
+  await waitForText(page, 'That is not a valid choice!  Pick again:');
+  await tap(page, 'e');
+  lines = await waitForText(page, 'That is not a valid choice!  Pick again: e');
+  assert.equal(lines.filter((line) => line.startsWith('That is not a valid choice!')).length, 2, lines.join('\n'));
+  await tapKeys(page, ['2', '2']);
+  await typeName(page, 'Player One, What is your first name?', 'Ann');
+  await typeName(page, 'Next player, what is your first name?', 'Bob');
+  await waitForText(page, 'Ann, would you like to be even or odd (e/o)?');
+  await tap(page, 'e');
+  await waitForText(page, pausePrompt);
+  await tap(page, 'Continue');
+  await waitForText(page, 'Ann, please enter a number to start:');
+  await tap(page, '7');
+  const moves = [
+    ['Bob', '7', ['*', '3'], '7 * 3 = 21'],
+    ['Ann', '21', ['+', '1'], '21 + 1 = 22'],
+    ['Bob', '22', ['-', '2'], '22 - 2 = 20'],
+    ['Ann', '20', ['/', '4'], '20 / 4 = 5'],
+    ['Bob', '5', ['+', '5'], '5 + 5 = 10'],
+    ['Ann', '10', ['*', '6'], '10 * 6 = 60'],
+    ['Bob', '60', ['/', '8'], '60 / 8 = 7.5'],
+    ['Ann', '7.5', ['+', '9'], '7.5 + 9 = 16.5'],
+    ['Bob', '16.5', ['-', '0'], null],
+  ];
+  for (const [player, current, keys, equation] of moves) {
+    await waitForTurn(page, player, current);
+    await tapKeys(page, keys);
+    if (equation) await waitForText(page, equation);
+  }
+  lines = await waitForText(page, pausePrompt);
+  assert.deepEqual(lines.filter((line) => line.startsWith('The final number') || line.endsWith('Winner!')),
+    ['The final number is 16.5.', 'The final number is odd.', 'Bob is the Winner!']);
+  await finishByTaps(page);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('one player against the Monkey by taps alone, on a Pixel 7', async () => {
+  const { page, problems } = await openAs('Pixel 7');
+  await waitForMenu(page);
+  await tapKeys(page, ['2', '1']);
+  await typeName(page, 'Player One, What is your first name?', 'Zoë');
+  await waitForText(page, 'Please choose one:');
+  await tap(page, '1');
+  await waitForText(page, 'Zoë, would you like to be even or odd (e/o)?');
+  await tap(page, 'o');
+  await waitForText(page, pausePrompt);
+  await tap(page, 'Continue');
+  await waitForText(page, 'Zoë, please enter a number to start:');
+  await tap(page, '4');
+  let lines;
+  for (;;) {
+    lines = await waitForPauseOrMove(page);
+    const text = lines.join('\n');
+    if (text.includes('The final number is')) break;
+    if (lastLine(lines) === pausePrompt) {
+      await tap(page, 'Continue');
+    } else {
+      const available = lines.find((line) => line.startsWith('The available choices are: '));
+      await tapKeys(page, ['+', available.slice('The available choices are: '.length).split(' ')[0]]);
+    }
+    await waitForScreen(page, (shown, before) => shown.join('\n') !== before, text);
+  }
+  assert.ok(lines.some((line) => line === 'Zoë is the winner!' || line === 'The Monkey is the Winner!'), lines.join('\n'));
+  await finishByTaps(page);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// ---- Offline: a server of its own, stopped after the first visit.
+test('after one visit the game loads and plays with the server gone and the network off', async () => {
+  const ownSite = await driver.serveSite(process.env.SITE_DIR);
+  const context = await chromium.browser.createBrowserContext();
+  try {
+    const { page, problems } = await openAs('Pixel 7', { context, origin: ownSite.origin });
+    await waitForMenu(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const caches = await page.evaluate(() => caches.keys());
+    assert.equal(caches.length, 1, caches.join(' '));
+    assert.match(caches[0], new RegExp(`^tallyquibble-${process.env.RELEASE.replace(/\./g, '\\.')}-[0-9a-f]{12}$`));
+
+    await ownSite.close();
+    await page.setOfflineMode(true);
+    await page.reload();
+    await waitForMenu(page);
+    await tap(page, '1');
+    await waitForText(page, 'This is how you play the game!!!');
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+// A new release: its worker fills its own cache beside the old one while a
+// game goes on, and takes over only at the start of a later visit.
+test('a new release replaces the old cache at a later visit, never in the middle of a game', async () => {
+  const fs = require('node:fs');
+  const os = require('node:os');
+  const path = require('node:path');
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tallyquibble-site-'));
+  fs.cpSync(process.env.SITE_DIR, folder, { recursive: true });
+  const ownSite = await driver.serveSite(folder);
+  const context = await chromium.browser.createBrowserContext();
+  const cacheNames = (page) => page.evaluate(() => caches.keys());
+  try {
+    const { page: playing, problems } = await openAs('desk 1280x800', { context, origin: ownSite.origin });
+    await waitForMenu(playing);
+    await playing.evaluate(() => navigator.serviceWorker.ready);
+    const [oldCache] = await cacheNames(playing);
+
+    // The game goes on into the instructions; meanwhile the release changes
+    // and the browser finds the new worker.
+    await playing.keyboard.type('1');
+    await waitForText(playing, pausePrompt);
+    await playing.evaluate(() => { window.sameDocument = true; });
+    const worker = path.join(folder, 'sw.js');
+    const newCache = 'tallyquibble-99.0.0-000000000000';
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(oldCache, newCache));
+    await playing.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update();
+      const waiting = registration.installing || registration.waiting;
+      if (waiting.state !== 'installed') {
+        await new Promise((resolve) => waiting.addEventListener('statechange', () => {
+          if (waiting.state === 'installed') resolve();
+        }));
+      }
+    });
+    assert.deepEqual((await cacheNames(playing)).sort(), [oldCache, newCache].sort());
+    await playing.keyboard.press('Space');
+    await waitForMenu(playing);
+    assert.equal(await playing.evaluate(() => window.sameDocument), true, 'the game was reloaded');
+
+    // A later visit, the first game still open: the new release takes over
+    // before the first answer and the old cache goes.
+    const { page: later } = await openAs('desk 1280x800', { context, origin: ownSite.origin });
+    await later.waitForFunction((wanted) => caches.keys().then((names) => names.length === 1 && names[0] === wanted),
+      { timeout: 30000 }, newCache);
+    await later.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+    await waitForMenu(later);
+    await later.keyboard.type('1');
+    await waitForText(later, 'This is how you play the game!!!');
+    assert.equal(await playing.evaluate(() => window.sameDocument), true, 'the first game was reloaded');
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+    await ownSite.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+// What a phone reads to install the page: the manifest's fields, and every
+// icon it names (and the page's favicon and home-screen icon) there at the
+// size it claims.
+test('the page can be installed: its manifest and icons', async () => {
+  const { page, problems } = await openAs('Pixel 7');
+  await waitForMenu(page);
+  const found = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel="manifest"]');
+    const manifest = await (await fetch(link.href)).json();
+    const sizeOf = async (url) => {
+      const response = await fetch(new URL(url, link.href));
+      if (!response.ok) return `${url}: ${response.status}`;
+      const image = await createImageBitmap(await response.blob());
+      return `${image.width}x${image.height}`;
+    };
+    const icons = [];
+    for (const icon of manifest.icons.filter((entry) => entry.type === 'image/png')) {
+      icons.push({ sizes: icon.sizes, purpose: icon.purpose, actual: await sizeOf(icon.src) });
+    }
+    const pageIcons = [];
+    for (const element of document.querySelectorAll('link[rel="icon"], link[rel="apple-touch-icon"]')) {
+      pageIcons.push((await fetch(element.href)).status);
+    }
+    return {
+      manifest, icons, pageIcons,
+      themeColour: document.querySelector('meta[name="theme-color"]').content,
+    };
+  });
+  const { manifest } = found;
+  assert.equal(manifest.name, 'Tallyquibble');
+  assert.equal(manifest.short_name, 'Tallyquibble');
+  assert.equal(manifest.start_url, './');
+  assert.equal(manifest.display, 'standalone');
+  assert.equal(manifest.theme_color, found.themeColour);
+  assert.match(manifest.background_color, /^#[0-9a-f]{6}$/);
+  for (const icon of found.icons) assert.equal(icon.actual, icon.sizes, JSON.stringify(icon));
+  const sizes = (purpose) => found.icons.filter((icon) => icon.purpose === purpose).map((icon) => icon.sizes).sort();
+  assert.deepEqual(sizes('any'), ['192x192', '512x512']);
+  assert.deepEqual(sizes('maskable'), ['192x192', '512x512']);
+  assert.ok(found.pageIcons.length >= 2 && found.pageIcons.every((status) => status === 200), found.pageIcons.join(' '));
+  assert.deepEqual(problems, []);
+  await page.close();
+});
