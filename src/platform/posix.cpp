@@ -377,6 +377,12 @@ std::string read_line() {
   return line;
 }
 
+// Terminals, pipes and files: UTF-8, the encoding of every locale in use
+// today. A terminal in a legacy single-byte locale still gets no control
+// from a name: a byte UTF-8 cannot place in a character is kept only
+// outside the C1 range.
+TextEncoding input_encoding() { return TextEncoding::utf8; }
+
 void sleep_ms(int milliseconds) {
   flush_output();
   timespec left{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
