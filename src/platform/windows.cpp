@@ -20,7 +20,10 @@
 // A line, from the console or a stream, is read whole and handed over
 // whole, up to a cap, so that the name rule above the platform cuts it in
 // characters of the encoding it is in: the console's input code page, or
-// UTF-8 from a stream, as on Linux.
+// UTF-8 from a stream, as on Linux. Text for a console goes to it byte for
+// byte, so that a name shows in the code page it was typed in (the C
+// runtime may convert it on the way, and Wine's drops what it cannot
+// place).
 
 // The console calls only, and no min and max macros to shadow the standard
 // library's (the MinGW headers may have asked for that already).
@@ -40,6 +43,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <streambuf>
 #include <string>
 
 namespace {
@@ -64,6 +68,57 @@ void flush_output() {
   std::cout.flush();
   std::fflush(stdout);
 }
+
+// std::cout for a console: written with WriteFile at each flush, each
+// newline as CR LF, as a text-mode stream writes it.
+class ConsoleOutput : public std::streambuf {
+ public:
+  explicit ConsoleOutput(HANDLE console) : console_(console) {}
+
+ protected:
+  int_type overflow(int_type character) override {
+    if (traits_type::eq_int_type(character, traits_type::eof())) return traits_type::not_eof(character);
+    put(traits_type::to_char_type(character));
+    return character;
+  }
+
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    for (std::streamsize at = 0; at < count; ++at) put(text[at]);
+    return count;
+  }
+
+  int sync() override {
+    const char* next = pending_.data();
+    std::size_t left = pending_.size();
+    while (left > 0) {
+      DWORD written = 0;
+      if (!WriteFile(console_, next, static_cast<DWORD>(left), &written, nullptr) || written == 0) break;
+      next += written;
+      left -= written;
+    }
+    pending_.clear();
+    return 0;
+  }
+
+ private:
+  void put(char byte) {
+    if (byte == '\n') pending_.push_back('\r');
+    pending_.push_back(byte);
+  }
+
+  HANDLE console_;
+  std::string pending_;
+};
+
+// Installed before main runs (the standard streams are built first) and
+// never destroyed, so output written at exit still has somewhere to go.
+const bool console_output_installed = [] {
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  if (GetConsoleMode(output, &mode) == 0) return false;
+  std::cout.rdbuf(new ConsoleOutput(output));
+  return true;
+}();
 
 bool input_is_console() {
   static const bool console = [] {
