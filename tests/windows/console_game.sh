@@ -5,8 +5,9 @@
 # colours. Played in two parts, each in a game of its own, so that the two
 # can run side by side:
 #   two-players   a wrong menu key, the instructions, a whole two-player game
-#   one-player    a one-player game against the Monkey at level 3, an arrow
-#                 key at the menu, and Quit
+#   one-player    a one-player game against the Monkey at level 3 with an
+#                 accented name, an arrow key at the menu, a letter whose
+#                 code is 224, and Quit
 #
 #   console_game.sh GAME.exe PART RUNNER...   (the game runs as: RUNNER... GAME.exe)
 #
@@ -40,10 +41,29 @@ finish() {
 }
 trap finish EXIT
 
+# Keys are typed and the screen read back as UTF-8.
+export LC_ALL=C.UTF-8
+
+# Wine's console takes its code page from the locale Wine starts in (and
+# the shell's PAUSE its words). The one-player
+# game is played in code page 850 (de_DE.UTF-8) when that locale can be
+# built here, in the scratch folder (its sources come with Debian's
+# `locales`), and in code page 437 (C.UTF-8) otherwise; both have ü at 0x81
+# and é at 0x82, bytes that are C1 controls in UTF-8. The letter whose code
+# is 224 (the lead code of an arrow to _getche) is Ó in 850 and α in 437.
+game_locale=(LANG=C.UTF-8)
+letter_224=α
+if [[ $part == one-player ]] && command -v localedef >/dev/null &&
+  localedef -i de_DE -f UTF-8 "$scratch/de_DE.UTF-8" >/dev/null 2>&1; then
+  game_locale=(LOCPATH="$scratch" LANG=C.UTF-8 LC_CTYPE=de_DE.UTF-8)
+  letter_224=Ó
+fi
+echo "the game runs in ${game_locale[*]}"
+
 # The pane stays, dead, when the game ends, so its exit status can be read.
 printf 'set -g remain-on-exit on\n' >"$scratch/tmux.conf"
 terminal -f "$scratch/tmux.conf" new -d -s "$pane" -x 80 -y 50 \
-  "$(printf '%q ' "${runner[@]}" "$game")"
+  "$(printf '%q ' env -u LC_ALL "${game_locale[@]}" "${runner[@]}" "$game")"
 
 screen() { terminal capture-pane -p -t "$pane"; }
 cursor() { terminal display-message -p -t "$pane" '#{cursor_x},#{cursor_y}'; }
@@ -108,7 +128,8 @@ line() {
   terminal send-keys -t "$pane" Enter
 }
 
-press_to_continue='^Press any key to continue'
+# The shell's own words, in the language Wine runs in.
+press_to_continue='^(Press any key to continue|Drücken Sie eine Taste)'
 move_prompt='^Please enter an operator, and then an available number:'
 menu='^\* What would you like to do\?'
 border='********************************************************'
@@ -221,13 +242,15 @@ fi
 
 # ---------------------------------------------------------------- one player, level 3
 
+# Typed in the console's code page and written back in it: shown as typed.
+name='Jürgen José'
 key 2
 wait_for '^How many players are there\? \(1/2\)'
 key 1
 wait_for '^Player One, What is your first name\?'
-line Cy
+line "$name"
 wait_for '^Please choose one:'
-expect_line 'Cy, here are the available difficulty levels of the monkey.'
+expect_line "$name, here are the available difficulty levels of the monkey."
 expect_line $'\t(1) Blindfolded Monkey.'
 expect_line $'\t(2) Monkey with an Eye Patch.'
 expect_line $'\t(3) Barrel of Monkeys.'
@@ -235,8 +258,8 @@ key 3
 wait_for 'would you like to be even or odd \(e/o\)\?'
 key o
 wait_for "$press_to_continue"
-expect_line $'\tCy, you are playing against The Monkey.'
-expect_line $'\tSince Cy is odd,  The Monkey is even!!!!'
+expect_line $'\t'"$name, you are playing against The Monkey."
+expect_line $'\t'"Since $name is odd,  The Monkey is even!!!!"
 key ' '
 wait_for 'please enter a number to start:' "!$press_to_continue"
 key 5
@@ -266,7 +289,7 @@ while :; do
   wait_for "$move_prompt|^The final number is" "!^It is the Monkey's turn!"
   if screen | grep -q '^The final number is'; then break; fi
   human_turns=$((human_turns + 1))
-  expect_line "Cy, it's your turn and you're trying to make it odd!"
+  expect_line "$name, it's your turn and you're trying to make it odd!"
   # The Monkey takes digits by chance: play + with the highest one left,
   # which keeps the 0 for the Monkey's second turn.
   available=$(screen | sed -n 's/^The available choices are: //p')
@@ -285,7 +308,7 @@ done
 ((human_turns == 4)) || fail "a one-player game has four human moves, saw $human_turns"
 wait_for "$press_to_continue"
 if screen | grep -qx 'The final number is odd\.'; then
-  expect_line 'Cy is the winner!'
+  expect_line "$name is the winner!"
 else
   expect_line 'The final number is even.'
   expect_line 'The Monkey is the Winner!'
@@ -295,12 +318,24 @@ wait_for "$menu" '!final number'
 
 # ---------------------------------------------------------------- an arrow
 
-# The console gives an arrow as two codes, 224 and the scan code: one key,
-# refused once.
+# One key, refused once, and nothing of it on the screen: the line under
+# the menu, where a key is echoed, stays empty.
 terminal send-keys -t "$pane" Up
 wait_for '^That is not a valid choice!  Pick again:'
 refusals=$(screen | grep -c '^That is not a valid choice!')
 ((refusals == 1)) || fail "an arrow should be refused once, not $refusals times"
+[[ -z $(screen | grep -B1 '^That is not a valid choice!' | head -n 1) ]] ||
+  fail "an arrow should show nothing"
+
+# ---------------------------------------------------------------- a letter coded 224
+
+# A key of its own, refused; the 1 after it is the next key, not its second
+# half, and shows the instructions.
+key "$letter_224"
+key 1
+wait_for "$press_to_continue" 'Good Luck!'
+key x
+wait_for "$menu" '!Good Luck'
 
 # ---------------------------------------------------------------- quit
 
