@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -18,6 +19,8 @@ struct NameCase {
   std::string line;
   std::string kept;
 };
+
+void PrintTo(const NameCase& name_case, std::ostream* out) { *out << name_case.label; }
 
 class KeepName : public testing::TestWithParam<NameCase> {};
 
@@ -141,6 +144,8 @@ struct CodePageCase {
   unsigned code_page;
   TextEncoding encoding;
 };
+
+void PrintTo(const CodePageCase& code_page_case, std::ostream* out) { *out << code_page_case.label; }
 
 class CodePage : public testing::TestWithParam<CodePageCase> {};
 

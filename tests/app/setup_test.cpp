@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using fake::EventKind;
@@ -97,6 +99,8 @@ struct SideCase {
   const char* two_side;
   const char* refusals;
 };
+
+void PrintTo(const SideCase& side, std::ostream* out) { *out << side.label; }
 
 class Sides : public testing::TestWithParam<SideCase> {};
 
