@@ -11,9 +11,12 @@
 #
 #   console_game.sh GAME.exe PART RUNNER...   (the game runs as: RUNNER... GAME.exe)
 #
-# Wine writes in pieces, so every step waits, within a time limit, until the
-# screen shows what it should and has stopped changing before it reads the
-# screen or types the next key.
+# Wine writes in pieces, and on a busy machine a screen half drawn can hold
+# still for longer than two looks. So no look at the screen is final: every
+# step waits, within a time limit, until the screen shows what it should and
+# has stopped changing before it types the next key, and every check of the
+# screen waits, within the same limit, until it holds; only then does a
+# check that never comes true fail.
 set -euo pipefail
 
 game=$1
@@ -117,10 +120,30 @@ wait_for() {
   fail "timed out waiting for: $*"
 }
 
-# Tabs reach the screen as the spaces to the next stop of 8.
-expect_line() {
-  screen | grep -qxF -- "$(expand <<<"$1")" || fail "no line reads '$1'"
+# until_true WHAT COMMAND...: until COMMAND succeeds; WHAT is the failure
+# when it never does.
+until_true() {
+  local what=$1 deadline=$((SECONDS + 30))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "$what"
+    sleep 0.08
+  done
 }
+
+# Tabs reach the screen as the spaces to the next stop of 8.
+line_reads() { screen | grep -qxF -- "$(expand <<<"$1")"; }
+expect_line() { until_true "no line reads '$1'" line_reads "$1"; }
+
+# expect LINE TEXT WHAT, expect_match LINE PATTERN WHAT: screen line LINE
+# reads TEXT, or matches the extended regular expression PATTERN.
+line_is() { [[ $(screen_line "$1") == "$2" ]]; }
+line_matches() { [[ $(screen_line "$1") =~ $2 ]]; }
+expect() { until_true "$3" line_is "$1" "$2"; }
+expect_match() { until_true "$3" line_matches "$1" "$2"; }
+
+cursor_at() { [[ $(cursor) == "$1" ]]; }
+colours_are() { [[ $(colours) == "$1" ]]; }
 
 key() { terminal send-keys -t "$pane" -l -- "$1"; }
 line() {
@@ -138,9 +161,9 @@ header_title='*                    TALLYQUIBBLE                      *'
 # ---------------------------------------------------------------- start
 
 wait_for "$menu"
-[[ $(screen_line 1) == "$border" ]] || fail "the menu should stand at the top of a cleared screen"
+expect 1 "$border" "the menu should stand at the top of a cleared screen"
 # Bright yellow (93) on blue (44), and no other colour anywhere.
-[[ $(colours) == "[44m [93m" ]] || fail "colours on the screen: '$(colours)', want only [93m and [44m"
+until_true "colours on the screen other than [93m and [44m" colours_are "[44m [93m"
 
 if [[ $part == two-players ]]; then
 
@@ -148,21 +171,21 @@ if [[ $part == two-players ]]; then
 
 key 7
 wait_for '^That is not a valid choice!  Pick again:'
-[[ $(screen_line 9) == 7 ]] || fail "the wrong key should be echoed under the menu"
-[[ $(cursor) == "41,9" ]] || fail "the next key should be echoed after 'Pick again: ', cursor at $(cursor)"
+expect 9 7 "the wrong key should be echoed under the menu"
+until_true "the next key should be echoed after 'Pick again: '" cursor_at "41,9"
 
 # ---------------------------------------------------------------- instructions
 
 key 1
 wait_for "$press_to_continue" 'Good Luck!'
-[[ $(screen_line 1) == "$border" ]] || fail "the instructions should start a cleared screen"
+expect 1 "$border" "the instructions should start a cleared screen"
 expect_line '*            This is how you play the game!!!          *'
 expect_line '*                     Good Luck!                       *'
-[[ $(screen_line 24) == "$border" ]] || fail "the instructions box should end on line 24"
-[[ $(screen_line 25) =~ $press_to_continue ]] || fail "the pause should follow the box"
+expect 24 "$border" "the instructions box should end on line 24"
+expect_match 25 "$press_to_continue" "the pause should follow the box"
 key x
 wait_for "$menu" '!Good Luck'
-[[ $(screen_line 1) == "$border" ]] || fail "the menu should follow on a cleared screen"
+expect 1 "$border" "the menu should follow on a cleared screen"
 
 # ---------------------------------------------------------------- two players
 
@@ -171,15 +194,14 @@ kept_name=Abcdefghijklmnopqrs # its first 19 characters
 
 key 2
 wait_for '^How many players are there\? \(1/2\)'
-[[ $(screen_line 3) == "$header_title" ]] || fail "the question should stand under the header"
+expect 3 "$header_title" "the question should stand under the header"
 key 2
 wait_for '^Player One, What is your first name\?'
 line "$long_name"
 wait_for '^Next player, what is your first name\?'
 line Bo
 wait_for 'would you like to be even or odd \(e/o\)\?'
-[[ $(screen_line 10) == "$kept_name, would you like to be even or odd (e/o)?" ]] ||
-  fail "a long name keeps its first 19 characters"
+expect 10 "$kept_name, would you like to be even or odd (e/o)?" "a long name keeps its first 19 characters"
 key e
 wait_for "$press_to_continue"
 expect_line $'\tWelcome to tallyquibble!'
@@ -225,8 +247,8 @@ for move in "${moves[@]}"; do
   key "${keys:1:1}"
   if [[ -n $equation ]]; then
     wait_for "$(exactly "$equation")" "$move_prompt"
-    [[ $(screen_line 3) == "$header_title" && $(screen_line 10) == "$equation" ]] ||
-      fail "the equation should stand right under the header"
+    expect 3 "$header_title" "the equation should stand under the header"
+    expect 10 "$equation" "the equation should stand right under the header"
   fi
 done
 wait_for "$press_to_continue" '^The final number is'
@@ -267,17 +289,19 @@ key 5
 # The Monkey's turn: under the header the recap of the human's move (from
 # its second turn on), its own move, and the pause; then a key. Lines the
 # turn must show are checked before that key clears the screen.
+monkey_choice_shown() { screen | grep -qE '^The Monkey chooses: [-+*/][0-9]$'; }
 monkey_turn() { # monkey_turn TURN [RECAP-PATTERN [LINE...]]
   wait_for "$press_to_continue" "^It is the Monkey's turn!" "!$move_prompt"
   local wanted
   for wanted in "${@:3}"; do expect_line "$wanted"; done
   if [[ -z ${2:-} ]]; then
-    [[ $(screen_line 10) == "It is the Monkey's turn!" ]] || fail "the first Monkey turn shows no recap"
+    expect 10 "It is the Monkey's turn!" "the first Monkey turn shows no recap"
   else
-    [[ $(screen_line 10) =~ $2 && -z $(screen_line 11) ]] || fail "turn $1 should begin with the recap /$2/"
-    [[ $(screen_line 12) == "It is the Monkey's turn!" ]] || fail "turn $1: the Monkey's line"
+    expect_match 10 "$2" "turn $1 should begin with the recap /$2/"
+    expect 11 "" "turn $1: an empty line after the recap"
+    expect 12 "It is the Monkey's turn!" "turn $1: the Monkey's line"
   fi
-  screen | grep -qE '^The Monkey chooses: [-+*/][0-9]$' || fail "turn $1: the Monkey's choice"
+  until_true "turn $1: the Monkey's choice" monkey_choice_shown
   key ' '
 }
 
@@ -348,5 +372,5 @@ done
 expect_line $'\tThanks for playing!'
 [[ $(pane_says '#{pane_dead_status}') == 0 ]] || fail "exit status after Quit: '$(pane_says '#{pane_dead_status}')'"
 # The colour is left in place when the game ends.
-[[ $(colours) == "[44m [93m" ]] || fail "colours after the end: '$(colours)'"
+until_true "colours after the end other than [93m and [44m" colours_are "[44m [93m"
 echo "PASSED"
