@@ -147,9 +147,7 @@ TEST_P(KeySentAsASequence, IsOneKeyAtTheMenu) {
   ASSERT_TRUE(awaits_a_key(game));
   game.type(GetParam().sent);
   const std::size_t refused = game.wait_past(refusal, menu);
-  // Typed before the game is back in key mode, the terminal's own line mode
-  // would echo the key as well.
-  ASSERT_TRUE(awaits_a_key(game));
+  // The next key may come at once: the terminal never echoes one itself.
   game.type("7");
   const std::size_t answered = game.wait_past(refusal, refused);
   EXPECT_EQ(game.output().substr(menu, answered - menu),
