@@ -2,9 +2,23 @@
 
 namespace {
 
+using platform::TextEncoding;
+
 bool within(unsigned char byte, unsigned char low, unsigned char high) {
   return byte >= low && byte <= high;
 }
+
+unsigned char byte_at(std::string_view text, std::size_t at) { return static_cast<unsigned char>(text[at]); }
+
+bool is_c0_or_del(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
+
+// One character of a line: how many bytes it has, and whether a name keeps it.
+struct Character {
+  std::size_t length;
+  bool kept;
+};
+
+// ------------------------------------------------------------------ UTF-8
 
 // The range the byte after a lead byte must lie in for a well-formed
 // character (overlong forms, surrogates and code points past U+10FFFF are
@@ -16,7 +30,7 @@ struct Lead {
   unsigned char second_high;
 };
 
-Lead lead_of(unsigned char byte) {
+Lead utf8_lead_of(unsigned char byte) {
   if (within(byte, 0xC2, 0xDF)) return {2, 0x80, 0xBF};
   if (byte == 0xE0) return {3, 0xA0, 0xBF};
   if (byte == 0xED) return {3, 0x80, 0x9F};
@@ -29,36 +43,72 @@ Lead lead_of(unsigned char byte) {
 
 // Length in bytes of the character that starts at `at`: the length its lead
 // byte announces when the bytes that follow make it well-formed, else 1.
-std::size_t character_length(std::string_view text, std::size_t at) {
-  const Lead lead = lead_of(static_cast<unsigned char>(text[at]));
+std::size_t utf8_length(std::string_view text, std::size_t at) {
+  const Lead lead = utf8_lead_of(byte_at(text, at));
   if (lead.length == 1 || at + lead.length > text.size()) return 1;
-  if (!within(static_cast<unsigned char>(text[at + 1]), lead.second_low, lead.second_high)) return 1;
+  if (!within(byte_at(text, at + 1), lead.second_low, lead.second_high)) return 1;
   for (std::size_t next = at + 2; next < at + lead.length; ++next) {
-    if (!within(static_cast<unsigned char>(text[next]), 0x80, 0xBF)) return 1;
+    if (!within(byte_at(text, next), 0x80, 0xBF)) return 1;
   }
   return lead.length;
 }
 
 // C0, DEL, C1 (U+0080-U+009F is 0xC2 0x80 to 0xC2 0x9F), and a stray byte
 // of the C1 range.
-bool is_control(std::string_view character) {
-  const auto first = static_cast<unsigned char>(character[0]);
-  if (character.size() == 1) return first < 0x20 || first == 0x7F || within(first, 0x80, 0x9F);
-  return character.size() == 2 && first == 0xC2 &&
-         within(static_cast<unsigned char>(character[1]), 0x80, 0x9F);
+Character utf8_character(std::string_view text, std::size_t at) {
+  const std::size_t length = utf8_length(text, at);
+  const unsigned char first = byte_at(text, at);
+  if (length == 1) return {1, !is_c0_or_del(first) && !within(first, 0x80, 0x9F)};
+  const bool c1 = length == 2 && first == 0xC2 && within(byte_at(text, at + 1), 0x80, 0x9F);
+  return {length, !c1};
+}
+
+// ------------------------------------------------------------------ code pages
+
+// The lead bytes of each double-byte code page, as Windows' own tables give
+// them (IsDBCSLeadByteEx), and the bytes that may follow a lead byte.
+bool is_lead_byte(TextEncoding encoding, unsigned char byte) {
+  if (encoding == TextEncoding::shift_jis) return within(byte, 0x81, 0x9F) || within(byte, 0xE0, 0xFC);
+  return within(byte, 0x81, 0xFE);  // 936, 949, 950
+}
+
+bool is_trail_byte(TextEncoding encoding, unsigned char byte) {
+  switch (encoding) {
+    case TextEncoding::shift_jis: return within(byte, 0x40, 0x7E) || within(byte, 0x80, 0xFC);
+    case TextEncoding::korean:
+      return within(byte, 0x41, 0x5A) || within(byte, 0x61, 0x7A) || within(byte, 0x81, 0xFE);
+    case TextEncoding::big5: return within(byte, 0x40, 0x7E) || within(byte, 0xA1, 0xFE);
+    default: return within(byte, 0x40, 0x7E) || within(byte, 0x80, 0xFE);  // 936
+  }
+}
+
+Character double_byte_character(std::string_view text, std::size_t at, TextEncoding encoding) {
+  const unsigned char first = byte_at(text, at);
+  if (!is_lead_byte(encoding, first)) return {1, !is_c0_or_del(first)};
+  const bool has_trail = at + 1 < text.size() && is_trail_byte(encoding, byte_at(text, at + 1));
+  return has_trail ? Character{2, true} : Character{1, false};
+}
+
+Character character_at(std::string_view text, std::size_t at, TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::utf8: return utf8_character(text, at);
+    case TextEncoding::single_byte: return {1, !is_c0_or_del(byte_at(text, at))};
+    default: return double_byte_character(text, at, encoding);
+  }
 }
 
 }  // namespace
 
-std::string keep_name(std::string_view line) {
+std::string keep_name(std::string_view line, TextEncoding encoding) {
   std::string name;
   std::size_t kept = 0;
   for (std::size_t at = 0; at < line.size() && kept < longest_name;) {
-    const std::string_view character = line.substr(at, character_length(line, at));
-    at += character.size();
-    if (is_control(character)) continue;
-    name += character;
-    ++kept;
+    const Character character = character_at(line, at, encoding);
+    if (character.kept) {
+      name += line.substr(at, character.length);
+      ++kept;
+    }
+    at += character.length;
   }
   return name;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What the game keeps of a typed name: the one rule every platform shares,
-// applied to whatever line the platform read.
+// applied to whatever line the platform read, in the encoding it read it in.
+
+#include "platform/text_encoding.hpp"
 
 #include <string>
 #include <string_view>
@@ -11,12 +13,19 @@ inline constexpr std::size_t longest_name = 19;
 // The first 19 characters of a line that are not control characters, spaces
 // and case as typed. A name is written back many times, so it carries
 // nothing that could move the cursor or garble the screen: the C0 controls
-// (0x00-0x1F, the carriage return of a CR LF line among them), DEL (0x7F)
-// and the C1 controls (U+0080-U+009F) are dropped wherever they stand,
-// before the 19 are counted.
+// (0x00-0x1F, the carriage return of a CR LF line among them) and DEL (0x7F)
+// are dropped wherever they stand, before the 19 are counted. A character
+// is never cut in two. What a character is depends on the encoding:
 //
-// A well-formed UTF-8 character counts as one and is never cut in two. Any
-// other byte counts as one character of its own, except a stray byte in
-// 0x80-0x9F: a terminal that is not in UTF-8 mode would take it for a C1
-// control, so it is dropped too.
-std::string keep_name(std::string_view line);
+// UTF-8: a well-formed character counts as one. The C1 controls
+// (U+0080-U+009F) are dropped too. Any other byte counts as one character
+// of its own, except a stray byte in 0x80-0x9F: a terminal that is not in
+// UTF-8 mode would take it for a C1 control, so it is dropped as well.
+//
+// A single-byte code page: every byte is a character; 0x80-0xFF are letters
+// there (0x81 is ü in code pages 437 and 850), so they are kept.
+//
+// A double-byte code page (932, 936, 949, 950): a lead byte and the trail
+// byte after it are one character. A lead byte without a trail byte is
+// dropped, so that it cannot join whatever the game writes after the name.
+std::string keep_name(std::string_view line, platform::TextEncoding encoding);

@@ -17,11 +17,11 @@ int ask_player_count() {
 
 void ask_player_names(std::string& player_one_name, std::string& player_two_name, int player_count) {
   std::cout << "Player One, What is your first name?  ";
-  player_one_name = keep_name(platform::read_line());
+  player_one_name = keep_name(platform::read_line(), platform::input_encoding());
   draw_header();
   if (player_count == 2) {
     std::cout << "Next player, what is your first name? ";
-    player_two_name = keep_name(platform::read_line());
+    player_two_name = keep_name(platform::read_line(), platform::input_encoding());
     draw_header();
   } else {
     player_two_name = "The Monkey";

@@ -7,6 +7,8 @@
 // screen to someone else (colour, clear) first flushes std::cout, so whatever
 // the game wrote is on the screen before the wait begins.
 
+#include "platform/text_encoding.hpp"
+
 #include <string>
 
 namespace platform {
@@ -23,11 +25,12 @@ void clear_console();
 // the line. At end of input the program ends instead, as read_key says.
 void pause_console();
 
-// Reads one key without waiting for Enter and echoes it. Returns its code,
-// 0 to 255. A key that a terminal or console sends as several codes (an
-// arrow, Home, a function key) is read whole as one key, not echoed, whose
-// code no prompt takes: Escape on a terminal, the console's lead code on
-// Windows. From a pipe or a file every byte is a key. At end of input the
+// Reads one key without waiting for Enter and echoes it when it is
+// printable ASCII. Returns its code, 0 to 255. A key that types no
+// character (an arrow, Home, a function key) is read whole as one key, not
+// echoed, with Escape's code, which no prompt takes. A key typed while the
+// game was not reading one is kept for this read, and echoed by it alone.
+// From a pipe or a file every byte is a key. At end of input the
 // program ends with exit status 1 and writes nothing more: a game that can
 // no longer be answered must not spin.
 int read_key();
@@ -39,6 +42,10 @@ int read_key();
 // the platform, the same everywhere. At end of input returns what was read,
 // possibly "".
 std::string read_line();
+
+// The encoding of the bytes read_line gives, so that a name is judged in it.
+// A name is written back as it was read, so it shows as typed.
+TextEncoding input_encoding();
 
 // Waits the given number of milliseconds.
 void sleep_ms(int milliseconds);

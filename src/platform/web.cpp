@@ -121,6 +121,9 @@ std::string read_line() {
   return line;
 }
 
+// xterm.js hands over its text as UTF-8.
+TextEncoding input_encoding() { return TextEncoding::utf8; }
+
 void sleep_ms(int milliseconds) { terminal_sleep(milliseconds); }
 
 }  // namespace platform

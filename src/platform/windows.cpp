@@ -1,18 +1,29 @@
-// The game's console on Windows: the console calls, the C runtime's _getche
-// and the shell's CLS and PAUSE that the game was written against.
+// The game's console on Windows: the console calls and the shell's CLS and
+// PAUSE that the game was written against, and keys read as the console's
+// key events.
 //
 // A standard input that is not a console (a pipe, a file) is read as the
-// byte stream it is, as on Linux: _getche would read the keyboard behind the
-// script's back, or nothing at all where there is no console, and the
-// shell's PAUSE would read the pipe itself, past whatever the stream had
-// already buffered. So a scripted game reads every key, line and pause from
+// byte stream it is, as on Linux: the console's keys would be the keyboard
+// behind the script's back, or nothing at all where there is no console,
+// and the shell's PAUSE would read the pipe itself, past whatever the
+// stream had already buffered. So a scripted game reads every key, line and pause from
 // the one stream, and ends with exit status 1 when that stream runs dry.
 //
-// A key the console gives as two codes (an arrow, a function key) is one
-// key. A line from a stream is read whole and handed over whole, up to a
-// cap, so that the name rule above the platform cuts it in characters, as on
-// Linux; a console line keeps the 20-character read the game was written
-// against.
+// A console key is read as its key event (console_key.hpp decides what an
+// event is): a key that types a character gives that character's code in
+// the console's input code page, and the game echoes it when it is
+// printable ASCII; an arrow, Home or a function key is one key, Escape's
+// code, echoed by nobody, as on Linux. No typed character, whatever its
+// code, is ever taken for half of another key, as _getche's codes 0 and 224
+// would be.
+//
+// A line, from the console or a stream, is read whole and handed over
+// whole, up to a cap, so that the name rule above the platform cuts it in
+// characters of the encoding it is in: the console's input code page, or
+// UTF-8 from a stream, as on Linux. Text for a console goes to it byte for
+// byte, so that a name shows in the code page it was typed in (the C
+// runtime may convert it on the way, and Wine's drops what it cannot
+// place).
 
 // The console calls only, and no min and max macros to shadow the standard
 // library's (the MinGW headers may have asked for that already).
@@ -24,8 +35,7 @@
 #endif
 #include <windows.h>
 
-#include <conio.h>
-
+#include "platform/console_key.hpp"
 #include "platform/console_text.hpp"
 #include "platform/key_echo.hpp"
 #include "platform/platform.hpp"
@@ -33,7 +43,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <limits>
+#include <streambuf>
 #include <string>
 
 namespace {
@@ -47,12 +57,9 @@ static_assert(game_attribute == 0x1E);
 constexpr DWORD blanked_cells = 4000;
 constexpr DWORD coloured_cells = 2000;
 
-// 19 characters of a name and the terminator: the console's line read.
-constexpr std::streamsize name_buffer_size = 20;
-
-// _getche's first code for an arrow, Home, a function key and the like; the
-// key's scan code follows.
-constexpr int extended_key_leads[] = {0, 224};
+// The code a special key (an arrow, Home, a function key) is read as: the
+// one Linux gives it, which no prompt takes and the game does not echo.
+constexpr int special_key_code = 0x1B;
 
 // std::cout shares C's stdout (synchronised streams), and the runtime may
 // still hold bytes there when cout has let go of them: both must be empty
@@ -61,6 +68,57 @@ void flush_output() {
   std::cout.flush();
   std::fflush(stdout);
 }
+
+// std::cout for a console: written with WriteFile at each flush, each
+// newline as CR LF, as a text-mode stream writes it.
+class ConsoleOutput : public std::streambuf {
+ public:
+  explicit ConsoleOutput(HANDLE console) : console_(console) {}
+
+ protected:
+  int_type overflow(int_type character) override {
+    if (traits_type::eq_int_type(character, traits_type::eof())) return traits_type::not_eof(character);
+    put(traits_type::to_char_type(character));
+    return character;
+  }
+
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    for (std::streamsize at = 0; at < count; ++at) put(text[at]);
+    return count;
+  }
+
+  int sync() override {
+    const char* next = pending_.data();
+    std::size_t left = pending_.size();
+    while (left > 0) {
+      DWORD written = 0;
+      if (!WriteFile(console_, next, static_cast<DWORD>(left), &written, nullptr) || written == 0) break;
+      next += written;
+      left -= written;
+    }
+    pending_.clear();
+    return 0;
+  }
+
+ private:
+  void put(char byte) {
+    if (byte == '\n') pending_.push_back('\r');
+    pending_.push_back(byte);
+  }
+
+  HANDLE console_;
+  std::string pending_;
+};
+
+// Installed before main runs (the standard streams are built first) and
+// never destroyed, so output written at exit still has somewhere to go.
+const bool console_output_installed = [] {
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  if (GetConsoleMode(output, &mode) == 0) return false;
+  std::cout.rdbuf(new ConsoleOutput(output));
+  return true;
+}();
 
 bool input_is_console() {
   static const bool console = [] {
@@ -75,30 +133,62 @@ bool input_is_console() {
   std::exit(1);
 }
 
-// One key from a console, echoed by the console itself. For a key given as
-// two codes, the scan code is read too (not echoed) and the lead code is the
-// key: no prompt takes it, so it is refused once.
-int console_key() {
-  const int key = _getche();
-  if (key == EOF) end_of_input();
-  for (int lead : extended_key_leads) {
-    if (key == lead) {
-      _getch();
-      break;
-    }
-  }
-  return key;
+void echo(int key) {
+  if (!platform::echoes_key(key)) return;
+  std::cout << static_cast<char>(key);
+  flush_output();
 }
 
-// One byte from a piped or redirected input, echoed by the game when it is
-// printable, as a console would show it.
+// A typed character as the game's byte: its code in the console's input
+// code page, or the first byte of it where it takes more than one. A
+// character the code page has no code for is a key all the same, one that
+// no prompt takes.
+int code_page_byte(char16_t character) {
+  const UINT code_page = GetConsoleCP();
+  const wchar_t wide = static_cast<wchar_t>(character);
+  char bytes[8] = {};
+  BOOL defaulted = FALSE;
+  // UTF-8 has a code for everything and refuses to be asked.
+  BOOL* ask_defaulted = code_page == CP_UTF8 ? nullptr : &defaulted;
+  const int count = WideCharToMultiByte(code_page, 0, &wide, 1, bytes, sizeof bytes, nullptr, ask_defaulted);
+  if (count < 1 || defaulted) return special_key_code;
+  return static_cast<unsigned char>(bytes[0]);
+}
+
+// Key events read but not yet handed out: a key held down comes as one
+// event with a repeat count.
+struct HeldKey {
+  int code = 0;
+  int repeats_left = 0;
+};
+HeldKey held;
+
+// The next key from the console's own input, not echoed by the console.
+int console_key() {
+  if (held.repeats_left > 0) {
+    --held.repeats_left;
+    return held.code;
+  }
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  for (;;) {
+    INPUT_RECORD record{};
+    DWORD got = 0;
+    if (!ReadConsoleInputW(input, &record, 1, &got)) end_of_input();
+    if (got != 1 || record.EventType != KEY_EVENT) continue;
+    const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
+    const platform::ConsoleKey key = platform::console_key_of(
+        {event.bKeyDown != FALSE, event.wVirtualKeyCode, static_cast<char16_t>(event.uChar.UnicodeChar)});
+    if (key.kind == platform::ConsoleKeyKind::none) continue;
+    const int code = key.kind == platform::ConsoleKeyKind::special ? special_key_code : code_page_byte(key.character);
+    if (event.wRepeatCount > 1) held = {code, event.wRepeatCount - 1};
+    return code;
+  }
+}
+
+// One byte from a piped or redirected input.
 int stream_key() {
   const int byte = std::cin.get();
   if (byte == std::char_traits<char>::eof()) end_of_input();
-  if (platform::echoes_key(byte)) {
-    std::cout << static_cast<char>(byte);
-    flush_output();
-  }
   return byte;
 }
 
@@ -112,27 +202,14 @@ void forget_console_end_of_file() {
 }
 
 // The whole line is consumed; its head, up to the cap, is kept.
-std::string stream_line() {
+std::string whole_line() {
   std::string line;
   for (int byte = std::cin.get(); byte != std::char_traits<char>::eof() && byte != '\n';
        byte = std::cin.get()) {
     if (line.size() < platform::longest_kept_line) line.push_back(static_cast<char>(byte));
   }
-  return line;
-}
-
-// At most 19 bytes; the rest of the line is consumed and dropped.
-std::string console_line() {
-  char name[name_buffer_size] = {};
-  std::cin.getline(name, name_buffer_size);
-  if (std::cin.fail() && !std::cin.eof()) {
-    // The buffer filled before the line ended: the rest of the line is no
-    // name, and the next read must begin on the line after it.
-    std::cin.clear();
-    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-  }
   forget_console_end_of_file();
-  return name;
+  return line;
 }
 
 }  // namespace
@@ -170,12 +247,20 @@ void pause_console() {
 
 int read_key() {
   flush_output();
-  return input_is_console() ? console_key() : stream_key();
+  const int key = input_is_console() ? console_key() : stream_key();
+  echo(key);
+  return key;
 }
 
 std::string read_line() {
   flush_output();
-  return input_is_console() ? console_line() : stream_line();
+  return whole_line();
+}
+
+// A stream's bytes could come from anywhere; UTF-8 is what files and other
+// programs write today, and what the same stream gives the game on Linux.
+TextEncoding input_encoding() {
+  return input_is_console() ? encoding_of_code_page(GetConsoleCP()) : TextEncoding::utf8;
 }
 
 void sleep_ms(int milliseconds) {

@@ -3,9 +3,12 @@
 #include "screens.hpp"
 #include "support/fake_platform.hpp"
 
+#include "support/case_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 
 namespace {
 
@@ -155,7 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
         FinalCase{6, false, "The final number is 6.\nThe final number is even.\nThe Monkey is the Winner!\n"},
         FinalCase{7.4, true, "The final number is 7.4.\nThe final number is even.\nAnn is the winner!\n"},
         FinalCase{-2.3, true, "The final number is -2.3.\nThe final number is odd.\nThe Monkey is the Winner!\n"},
-        FinalCase{0, true, "The final number is 0.\nThe final number is even.\nAnn is the winner!\n"}));
+        FinalCase{0, true, "The final number is 0.\nThe final number is even.\nAnn is the winner!\n"}),
+    [](const testing::TestParamInfo<FinalCase>& info) {
+      std::ostringstream number;
+      number << info.param.number;
+      return case_names::spelt(number.str() + (info.param.player_one_even ? " player one even" : " player one odd"));
+    });
 
 std::vector<std::string> announced_players(const std::string& text) {
   static const std::regex turn("\n([A-Za-z ]+), it's your turn and you're trying to make it ");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using fake::EventKind;
@@ -57,6 +59,18 @@ TEST(PlayerNames, ALongLineKeepsNineteenCharactersAndTheNextNameStartsOnTheNextL
   EXPECT_EQ(two, "Bob");
 }
 
+// A console in code page 850 gives ü as 0x81 and é as 0x82: letters there,
+// kept as typed and written back as read.
+TEST(PlayerNames, AreJudgedInTheEncodingThePlatformReadsThemIn) {
+  fake::Console console("J\x81rgen Jos\x82\r\nBob\n");
+  console.read_lines_in(platform::TextEncoding::single_byte);
+  std::string one;
+  std::string two;
+  ask_player_names(one, two, 2);
+  EXPECT_EQ(one, "J\x81rgen Jos\x82");
+  EXPECT_EQ(two, "Bob");
+}
+
 TEST(Difficulty, ListsTheLevelsAndRefusesAbsentMonkeysWithoutAskingAgain) {
   fake::Console console("0943");
   EXPECT_EQ(ask_difficulty("Ann"), 3);
@@ -78,12 +92,15 @@ TEST(Difficulty, AcceptsEachLevel) {
 }
 
 struct SideCase {
+  const char* label;
   const char* keys;
   bool even;
   const char* one_side;
   const char* two_side;
   const char* refusals;
 };
+
+void PrintTo(const SideCase& side, std::ostream* out) { *out << side.label; }
 
 class Sides : public testing::TestWithParam<SideCase> {};
 
@@ -101,10 +118,12 @@ TEST_P(Sides, OnlyLowerCaseEAndOAreTaken) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, Sides,
-    testing::Values(SideCase{"e", true, "even", "odd", "e\n"},
-                    SideCase{"o", false, "odd", "even", "o\n"},
-                    SideCase{"EOxo", false, "odd", "even", "E\n(e/o)? O\n(e/o)? x\n(e/o)? o\n"},
-                    SideCase{"\r1e", true, "even", "odd", "\n(e/o)? 1\n(e/o)? e\n"}));
+    testing::Values(SideCase{"even", "e", true, "even", "odd", "e\n"},
+                    SideCase{"odd", "o", false, "odd", "even", "o\n"},
+                    SideCase{"capitals_refused", "EOxo", false, "odd", "even",
+                             "E\n(e/o)? O\n(e/o)? x\n(e/o)? o\n"},
+                    SideCase{"enter_and_digit_refused", "\r1e", true, "even", "odd", "\n(e/o)? 1\n(e/o)? e\n"}),
+    [](const testing::TestParamInfo<SideCase>& info) { return std::string(info.param.label); });
 
 TEST(Sides, AnEmptyNameLeavesTheQuestionStartingWithItsComma) {
   fake::Console console("e");

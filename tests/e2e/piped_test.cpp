@@ -91,6 +91,16 @@ TEST(PipedGame, NameLinesLongerThanNineteenCharactersLoseOnlyTheirTail) {
             std::string::npos);
 }
 
+// A line far longer than any name is read to its end: the next name is the
+// next line, whole.
+TEST(PipedGame, AVeryLongNameLineLeavesTheNextNameWhole) {
+  const std::string long_line = "Abcdefghijklmnopqrs" + std::string(281, 'x');
+  ASSERT_EQ(long_line.size(), 300u);
+  const real_game::Ending ending = real_game::run_piped("22" + long_line + "\nBob\ne");
+  EXPECT_EQ(ending.exit_status, 1);  // the script ends at the welcome pause
+  EXPECT_NE(ending.output.find("\tAbcdefghijklmnopqrs, you are playing against Bob.\n"), std::string::npos);
+}
+
 // The script the Windows build is held to as well: names on CR LF lines,
 // with control characters, UTF-8 and more than 19 characters. The CR, the
 // Escape, the tab and the C1 control go; 19 whole characters stay.

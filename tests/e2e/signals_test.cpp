@@ -38,8 +38,8 @@ std::string drawn_again(const std::string& screen) {
   return std::string(game_colour) + std::string(clear) + screen;
 }
 
-// The game takes up key mode a moment after it writes the prompt, and gives
-// it back a moment after a key; polls for the modes, with a bound.
+// The game holds key mode but while it reads a line, and changes the modes
+// a moment after it writes the prompt; polls for them, with a bound.
 bool comes_to(const Game& game, bool key_mode) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (std::chrono::steady_clock::now() < deadline) {

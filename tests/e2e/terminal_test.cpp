@@ -1,6 +1,7 @@
 // The real game on a pseudo-terminal of its own, as a person at a terminal
 // meets it: keys without Enter, one key press one key even when the terminal
-// sends it as an escape sequence, and a terminal left as it was found.
+// sends it as an escape sequence, a key typed while the game is busy shown
+// once when it is read, and a terminal left as it was found.
 
 #include "real_game.hpp"
 
@@ -20,9 +21,10 @@ using real_game::Game;
 constexpr std::string_view menu_end = "(3) Quit";
 constexpr std::string_view refusal = "That is not a valid choice!  Pick again: ";
 constexpr std::string_view menu_box_end = "********\r\n";
+constexpr std::string_view clear = "\x1b[H\x1b[2J\x1b[3J";
 
-// The menu is written before its key is awaited; key mode follows a moment
-// later. Polls for it with a bound.
+// The game takes up key mode at its first call and leaves it only to read a
+// line. Polls for it with a bound.
 bool awaits_a_key(const Game& game) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (std::chrono::steady_clock::now() < deadline) {
@@ -56,15 +58,59 @@ TEST(GameOnATerminal, EnterArrivesAsCarriageReturnAndIsNotEchoed) {
             game.output().substr(menu, answered - menu).find("That"));
 }
 
-TEST(GameOnATerminal, HoldsKeyModeOnlyWhileAKeyIsAwaited) {
+// No echo from the terminal while the game writes and sleeps, and the
+// terminal's own line mode, just as found, while a name is typed.
+TEST(GameOnATerminal, KeepsKeyModeButWhileALineIsRead) {
   Game game(Game::Wiring::terminal);
   game.wait_past("|", 0);  // the title picture is up and the game is sleeping
-  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
-  game.wait_past(menu_end, 0);
+  const termios sleeping = game.terminal_modes();
+  EXPECT_EQ(sleeping.c_lflag & (ICANON | ECHO), 0u);
+  EXPECT_NE(sleeping.c_lflag & ISIG, 0u);  // Ctrl-C still interrupts
+  const std::size_t menu = game.wait_past(menu_end, 0);
   ASSERT_TRUE(awaits_a_key(game));
   const termios waiting = game.terminal_modes();
   EXPECT_EQ(waiting.c_lflag & (ICANON | ECHO), 0u);
-  EXPECT_NE(waiting.c_lflag & ISIG, 0u);  // Ctrl-C still interrupts
+  EXPECT_NE(waiting.c_lflag & ISIG, 0u);
+  game.type("21");
+  game.wait_past("Player One, What is your first name?  ", menu);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!real_game::same_modes(game.terminal_modes(), game.original_modes()) &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
+}
+
+// A key typed during the title is not echoed into the picture; the menu
+// that follows takes it, and it shows there once.
+TEST(GameOnATerminal, AKeyTypedDuringTheTitleShowsOnceWhenTheMenuReadsIt) {
+  Game game(Game::Wiring::terminal);
+  const std::size_t picture = game.wait_past("NNNNNNNN |", 0);
+  game.type("1");
+  const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, picture));
+  game.wait_past("Press any key to continue . . . ", menu);
+  const std::size_t menu_screen = game.output().rfind(clear, menu);
+  ASSERT_NE(menu_screen, std::string::npos);
+  EXPECT_EQ(game.output().substr(0, menu_screen).find('1'), std::string::npos) << "echoed into the title";
+  EXPECT_EQ(game.output().substr(menu, 3), "1\r\n");
+  EXPECT_NE(game.output().find("This is how you play the game!!!", menu), std::string::npos);
+  game.type("x3");
+  const real_game::Ending ending = game.wait_for_end();
+  EXPECT_EQ(ending.exit_status, 0);
+  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
+}
+
+// A name typed, Enter and all, before the game reads it: shown once, by the
+// game, and read as typed.
+TEST(GameOnATerminal, ANameTypedAheadIsShownOnceAndRead) {
+  Game game(Game::Wiring::terminal);
+  const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
+  game.type("21Ann\x7fna\r");
+  const std::size_t read = game.wait_past("Anna, here are the available difficulty levels", menu);
+  const std::string after_prompt =
+      game.output().substr(game.wait_past("Player One, What is your first name?  ", menu));
+  EXPECT_EQ(after_prompt.substr(0, after_prompt.find('\x1b')), "Ann\b \bna\r\n");
+  EXPECT_GT(read, menu);
 }
 
 TEST(GameOnATerminal, RestoresTheTerminalWhenInterruptedAtTheMenu) {
@@ -103,9 +149,7 @@ TEST_P(KeySentAsASequence, IsOneKeyAtTheMenu) {
   ASSERT_TRUE(awaits_a_key(game));
   game.type(GetParam().sent);
   const std::size_t refused = game.wait_past(refusal, menu);
-  // Typed before the game is back in key mode, the terminal's own line mode
-  // would echo the key as well.
-  ASSERT_TRUE(awaits_a_key(game));
+  // The next key may come at once: the terminal never echoes one itself.
   game.type("7");
   const std::size_t answered = game.wait_past(refusal, refused);
   EXPECT_EQ(game.output().substr(menu, answered - menu),
@@ -151,6 +195,40 @@ TEST(GameOnATerminal, AnArrowIsOneKeyAtAPause) {
   game.type("7");
   const std::size_t answered = game.wait_past(refusal, menu_again);
   EXPECT_EQ(game.output().substr(menu_again, answered - menu_again), "7\r\n" + std::string(refusal));
+}
+
+// An arrow whose bytes come apart, as over a slow link, is still one key.
+TEST(GameOnATerminal, AnArrowSplitAcrossReadsIsOneKey) {
+  Game game(Game::Wiring::terminal);
+  const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
+  ASSERT_TRUE(awaits_a_key(game));
+  const auto escape_sent = std::chrono::steady_clock::now();
+  game.type("\x1b");
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  game.type("[A");
+  // A machine too busy to send the rest within the game's follow-up time
+  // (50 ms) has not split the arrow as a slow link does; it typed two keys.
+  if (std::chrono::steady_clock::now() - escape_sent > std::chrono::milliseconds(40)) {
+    GTEST_SKIP() << "the rest of the arrow was sent too late to be part of it";
+  }
+  game.type("7");
+  const std::size_t answered = game.wait_past(refusal, game.wait_past(refusal, menu));
+  EXPECT_EQ(game.output().substr(menu, answered - menu),
+            "\r\n" + std::string(refusal) + "7\r\n" + std::string(refusal));
+}
+
+// Escape, then an arrow, in one write: two keys, neither echoed.
+TEST(GameOnATerminal, EscapeThenAnArrowAreTwoKeys) {
+  Game game(Game::Wiring::terminal);
+  const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
+  ASSERT_TRUE(awaits_a_key(game));
+  game.type("\x1b\x1b[A");
+  const std::size_t refused_twice = game.wait_past(refusal, game.wait_past(refusal, menu));
+  game.type("7");
+  const std::size_t answered = game.wait_past(refusal, refused_twice);
+  EXPECT_EQ(game.output().substr(menu, answered - menu),
+            "\r\n" + std::string(refusal) + "\r\n" + std::string(refusal) + "7\r\n" +
+                std::string(refusal));
 }
 
 // NO_COLOR set to anything but "" asks for no colour; everything else the

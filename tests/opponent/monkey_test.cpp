@@ -7,6 +7,8 @@
 #include "scripted_draws.hpp"
 #include "support/fake_platform.hpp"
 
+#include "support/case_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -151,7 +153,10 @@ TEST_P(OutsideTheLevels, DoesNothingAtAll) {
   EXPECT_EQ(next_draw, std::rand()) << "no random value was drawn";
 }
 
-INSTANTIATE_TEST_SUITE_P(Monkey, OutsideTheLevels, testing::Values(0, 4, -1));
+INSTANTIATE_TEST_SUITE_P(Monkey, OutsideTheLevels, testing::Values(0, 4, -1),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return case_names::spelt("level " + std::to_string(info.param));
+                         });
 
 // Over many positions, through the real rand(): one available digit is spent
 // and nothing else in the pool moves, and the number is that move's result.

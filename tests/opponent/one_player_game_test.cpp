@@ -7,6 +7,8 @@
 #include "rules/display.hpp"
 #include "support/fake_platform.hpp"
 
+#include "support/case_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -102,6 +104,9 @@ TEST_P(OnePlayerGame, MonkeyMakesMovesOneThreeFiveSevenAndNine) {
       << transcript.substr(transcript.size() > 400 ? transcript.size() - 400 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Monkey, OnePlayerGame, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Monkey, OnePlayerGame, testing::Values(1, 2, 3),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return case_names::spelt("level " + std::to_string(info.param));
+                         });
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "rules/arithmetic.hpp"
 #include "rules/display.hpp"
 
+#include "support/case_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,13 +38,15 @@ INSTANTIATE_TEST_SUITE_P(
                     // digits below the tenths do not count: judged by the integer part
                     ParityCase{3.04, false}, ParityCase{2.05, true}, ParityCase{0.05, true},
                     // six-digit integer part: the screen shows 123457, the tenths digit rules
-                    ParityCase{123456.7, false}, ParityCase{544320, true}));
+                    ParityCase{123456.7, false}, ParityCase{544320, true}),
+    case_names::printed<ParityCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Negative, ParityTable,
     testing::Values(ParityCase{-2.3, false}, ParityCase{-7.4, true}, ParityCase{-5, false},
                     ParityCase{-6, true}, ParityCase{-0.1, false}, ParityCase{-3.04, false},
-                    ParityCase{-544320, true}));
+                    ParityCase{-544320, true}),
+    case_names::printed<ParityCase>);
 
 struct MoveCase {
   double current;
@@ -76,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{9, '/', 4, 2.3}, MoveCase{5, '/', 2, 2.5}, MoveCase{0.5, '/', 2, 0.3},
                     MoveCase{1.5, '/', 2, 0.8}, MoveCase{0.7, '/', 2, 0.3}, MoveCase{-7, '/', 3, -2.3},
                     MoveCase{-1, '/', 4, -0.3}, MoveCase{0, '*', 5, 0}, MoveCase{0, '/', 7, 0},
-                    MoveCase{2.6, '/', 2, 1.3}));
+                    MoveCase{2.6, '/', 2, 1.3}),
+    case_names::printed<MoveCase>);
 
 struct RoundingCase {
   double number;
@@ -100,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RoundingCase{0.25, 0.3}, RoundingCase{0.35, 0.3}, RoundingCase{0.75, 0.8},
                     RoundingCase{-0.25, -0.3}, RoundingCase{-0.35, -0.3}, RoundingCase{2.25, 2.3},
                     RoundingCase{2.34, 2.3}, RoundingCase{2.36, 2.4}, RoundingCase{-2.36, -2.4},
-                    RoundingCase{0.04, 0}, RoundingCase{-0.04, 0}));
+                    RoundingCase{0.04, 0}, RoundingCase{-0.04, 0}),
+    case_names::printed<RoundingCase>);
 
 TEST(RoundToTenthZero, GivesPositiveZero) {
   for (const double zero : {0.0, -0.0, 0.04, -0.04}) {
@@ -157,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TrapCase{7, '/', 3, '-', 1, "1.3", true}, TrapCase{6, '/', 5, '-', 1, "0.2", false},
                     TrapCase{9, '/', 4, '-', 2, "0.3", true},
                     // a fresh quotient is exact to its tenth: 1.3 is odd
-                    TrapCase{2.6, '/', 2, '+', 0, "1.3", false}));
+                    TrapCase{2.6, '/', 2, '+', 0, "1.3", false}),
+    case_names::printed<TrapCase>);
 
 TEST(ApplyMove, OtherOperatorsChangeNothing) {
   for (const char other : {'x', '%', '^', ',', ' ', '0', '\0', '\r', static_cast<char>(0xE0)}) {

@@ -4,6 +4,8 @@
 #include "rules/arithmetic.hpp"
 #include "rules/display.hpp"
 
+#include "support/case_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <iomanip>
@@ -38,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DisplayCase{0.0001, "0.0001"}, DisplayCase{0.00001, "1e-05"},
                     DisplayCase{544320, "544320"}, DisplayCase{-544320, "-544320"},
                     // six digits before the point leave no room for the tenths
-                    DisplayCase{123456.7, "123457"}));
+                    DisplayCase{123456.7, "123457"}),
+    [](const testing::TestParamInfo<DisplayCase>& info) { return case_names::spelt(info.param.shown); });
 
 TEST(Display, ValueJustBelowATenthShowsTheTenth) {
   const double left = moved_number(2.3, '-', 1);
@@ -108,6 +111,9 @@ INSTANTIATE_TEST_SUITE_P(Moves, Equation,
                                          EquationCase{7.5, '+', 9, 16.5, "7.5 + 9 = 16.5"},
                                          EquationCase{0, '-', 1, -1, "0 - 1 = -1"},
                                          EquationCase{2.3 - 1, '/', 4, 0.3, "1.3 / 4 = 0.3"},
-                                         EquationCase{60480, '*', 9, 544320, "60480 * 9 = 544320"}));
+                                         EquationCase{60480, '*', 9, 544320, "60480 * 9 = 544320"}),
+                         [](const testing::TestParamInfo<EquationCase>& info) {
+                           return case_names::spelt(info.param.written);
+                         });
 
 }  // namespace

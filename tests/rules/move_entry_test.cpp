@@ -5,6 +5,8 @@
 #include "rules/pool.hpp"
 #include "support/fake_platform.hpp"
 
+#include "support/case_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -59,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"xa", 'x', 49, "xa"}, ReadCase{"-\r", '-', -35, "-"},
                     ReadCase{"+\x80", '+', 128 - 48, "+"}, ReadCase{"+\xff", '+', 255 - 48, "+"},
                     ReadCase{std::string("\0", 1) + "/", '\0', -1, "/"},
-                    ReadCase{"\xe0" "5", static_cast<char>(0xE0), 5, "5"}));
+                    ReadCase{"\xe0" "5", static_cast<char>(0xE0), 5, "5"}),
+    case_names::printed<ReadCase>);
 
 TEST(ReadMove, ConsumesOnlyTwoKeys) {
   fake::Console console("-7+2");
@@ -184,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                     AttemptCase{"+0", full_pool(), true, ""},
                     AttemptCase{"-0", full_pool(), true, ""},
                     AttemptCase{"*7", pool_without({0, 1}), true, ""},
-                    AttemptCase{"/9", full_pool(), true, ""}));
+                    AttemptCase{"/9", full_pool(), true, ""}),
+    case_names::printed<AttemptCase>);
 
 TEST(MoveAttempt, EnterAsSecondKeyIsAnInvalidNumber) {
   fake::Console console("*\r");

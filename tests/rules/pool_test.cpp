@@ -4,6 +4,8 @@
 #include "rules/pool.hpp"
 #include "support/fake_platform.hpp"
 
+#include "support/case_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -45,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     Pools, PrintAvailable,
     testing::Values(ListingCase{pool_with({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), "0 1 2 3 4 5 6 7 8 9 \n"},
                     ListingCase{pool_with({5}), "5 \n"}, ListingCase{pool_with({}), "\n"},
-                    ListingCase{pool_with({9, 0, 3}), "0 3 9 \n"}));
+                    ListingCase{pool_with({9, 0, 3}), "0 3 9 \n"}),
+    case_names::printed<ListingCase>);
 
 TEST(AllUsed, FalseWhileAnySingleDigitIsLeft) {
   for (std::size_t left = 0; left <= 9; ++left) {

@@ -8,6 +8,8 @@
 #include "random_player.hpp"
 #include "support/fake_platform.hpp"
 
+#include "support/case_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -94,12 +96,13 @@ TEST_P(Soak, RandomRunsKeepEveryGameWithinTheRules) {
     const RunReport report = play_one_run(run_seed);
     if (!report.failure.empty()) {
       FAIL() << "run with seed " << run_seed << " (replay: TALLYQUIBBLE_SOAK_SEED=" << run_seed
-             << " --gtest_filter='*Soak*/0')\n--- input: " << printable(report.input) << "\n--- "
+             << " --gtest_filter='*Soak*/shard_0')\n--- input: " << printable(report.input) << "\n--- "
              << report.failure;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, Soak, testing::Range(0, shards));
+INSTANTIATE_TEST_SUITE_P(Shards, Soak, testing::Range(0, shards),
+                         [](const testing::TestParamInfo<int>& info) { return "shard_" + std::to_string(info.param); });
 
 }  // namespace

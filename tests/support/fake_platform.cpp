@@ -15,6 +15,7 @@ struct Script {
   std::vector<fake::Event> events;
   std::ostringstream* output = nullptr;
   fake::Responder responder;
+  platform::TextEncoding encoding = platform::TextEncoding::utf8;
 };
 
 Script script;
@@ -69,6 +70,8 @@ std::vector<int> Console::sleeps() const {
   return waits;
 }
 
+void Console::read_lines_in(platform::TextEncoding encoding) { script.encoding = encoding; }
+
 std::size_t Console::count(EventKind kind) const {
   return static_cast<std::size_t>(std::count_if(
       script.events.begin(), script.events.end(), [kind](const Event& event) { return event.kind == kind; }));
@@ -109,6 +112,8 @@ std::string read_line() {
   }
   return line;
 }
+
+TextEncoding input_encoding() { return script.encoding; }
 
 void sleep_ms(int milliseconds) { record(fake::EventKind::sleep, milliseconds); }
 

@@ -5,14 +5,17 @@
 // the real console does), read_line takes the bytes up to a newline. Output
 // is whatever the game writes to std::cout; a clear shows as "\f" and a
 // pause as the press-any-key line, exactly as the real game writes them to a
-// pipe, so in-process transcripts and piped ones read the same. Clears,
-// pauses, sleeps and the colour call are also recorded as events, each with
-// the length the transcript had when it happened.
+// pipe, so in-process transcripts and piped ones read the same. Lines are
+// in UTF-8 unless a test says otherwise. Clears, pauses, sleeps and the
+// colour call are also recorded as events, each with the length the
+// transcript had when it happened.
 //
 // When the script runs out, a responder (if one is set) is asked for more,
 // given the transcript so far, as a player reads the screen before typing.
 // When there is no more, the next key read or pause throws EndOfInput, where
 // the real game would end with exit status 1.
+
+#include "platform/text_encoding.hpp"
 
 #include <functional>
 #include <sstream>
@@ -52,6 +55,8 @@ class Console {
   std::vector<int> sleeps() const;
   // How many events of a kind were recorded.
   std::size_t count(EventKind kind) const;
+  // The encoding read_line says its lines are in; UTF-8 unless told.
+  void read_lines_in(platform::TextEncoding encoding);
 
  private:
   mutable std::ostringstream captured_;

@@ -2,19 +2,23 @@
 # The real Windows game in a real console: Wine gives a program started in a
 # terminal a console of its own, so the game runs in a detached tmux pane of
 # fixed size, keys are typed into it and the screen is read back with its
-# colours. Played in two parts, each in a game of its own, so that the two
+# colours. Played in three parts, each in a game of its own, so that they
 # can run side by side:
 #   two-players   a wrong menu key, the instructions, a whole two-player game
-#   one-player    a one-player game against the Monkey at level 3, an arrow
-#                 key at the menu, and Quit
+#   one-player    a one-player game against the Monkey at level 3 with an
+#                 accented name, an arrow key at the menu, a letter whose
+#                 code is 224, and Quit
 #   no-color      with NO_COLOR=1: the menu and Quit, and the console's
 #                 colours left as they were found
 #
 #   console_game.sh GAME.exe PART RUNNER...   (the game runs as: RUNNER... GAME.exe)
 #
-# Wine writes in pieces, so every step waits, within a time limit, until the
-# screen shows what it should and has stopped changing before it reads the
-# screen or types the next key.
+# Wine writes in pieces, and on a busy machine a screen half drawn can hold
+# still for longer than two looks. So no look at the screen is final: every
+# step waits, within a time limit, until the screen shows what it should and
+# has stopped changing before it types the next key, and every check of the
+# screen waits, within the same limit, until it holds; only then does a
+# check that never comes true fail.
 set -euo pipefail
 
 game=$1
@@ -42,16 +46,34 @@ finish() {
 }
 trap finish EXIT
 
-# Whoever runs the tests may have asked for no colour; only the part that
-# is about it asks for it.
-unset NO_COLOR
-environment=()
-[[ $part == no-color ]] && environment=(env NO_COLOR=1)
+# Keys are typed and the screen read back as UTF-8.
+export LC_ALL=C.UTF-8
+
+# Wine's console takes its code page from the locale Wine starts in (and
+# the shell's PAUSE its words). The one-player
+# game is played in code page 850 (de_DE.UTF-8) when that locale can be
+# built here, in the scratch folder (its sources come with Debian's
+# `locales`), and in code page 437 (C.UTF-8) otherwise; both have ü at 0x81
+# and é at 0x82, bytes that are C1 controls in UTF-8. The letter whose code
+# is 224 (the lead code of an arrow to _getche) is Ó in 850 and α in 437.
+game_locale=(LANG=C.UTF-8)
+letter_224=α
+if [[ $part == one-player ]] && command -v localedef >/dev/null &&
+  localedef -i de_DE -f UTF-8 "$scratch/de_DE.UTF-8" >/dev/null 2>&1; then
+  game_locale=(LOCPATH="$scratch" LANG=C.UTF-8 LC_CTYPE=de_DE.UTF-8)
+  letter_224=Ó
+fi
+echo "the game runs in ${game_locale[*]}"
+
+# Whoever runs the tests may have asked for no colour; only the part that is
+# about it asks for it.
+no_color=()
+[[ $part == no-color ]] && no_color=(NO_COLOR=1)
 
 # The pane stays, dead, when the game ends, so its exit status can be read.
 printf 'set -g remain-on-exit on\n' >"$scratch/tmux.conf"
 terminal -f "$scratch/tmux.conf" new -d -s "$pane" -x 80 -y 50 \
-  "$(printf '%q ' "${environment[@]}" "${runner[@]}" "$game")"
+  "$(printf '%q ' env -u LC_ALL -u NO_COLOR "${game_locale[@]}" "${no_color[@]}" "${runner[@]}" "$game")"
 
 screen() { terminal capture-pane -p -t "$pane"; }
 cursor() { terminal display-message -p -t "$pane" '#{cursor_x},#{cursor_y}'; }
@@ -105,10 +127,30 @@ wait_for() {
   fail "timed out waiting for: $*"
 }
 
-# Tabs reach the screen as the spaces to the next stop of 8.
-expect_line() {
-  screen | grep -qxF -- "$(expand <<<"$1")" || fail "no line reads '$1'"
+# until_true WHAT COMMAND...: until COMMAND succeeds; WHAT is the failure
+# when it never does.
+until_true() {
+  local what=$1 deadline=$((SECONDS + 30))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "$what"
+    sleep 0.08
+  done
 }
+
+# Tabs reach the screen as the spaces to the next stop of 8.
+line_reads() { screen | grep -qxF -- "$(expand <<<"$1")"; }
+expect_line() { until_true "no line reads '$1'" line_reads "$1"; }
+
+# expect LINE TEXT WHAT, expect_match LINE PATTERN WHAT: screen line LINE
+# reads TEXT, or matches the extended regular expression PATTERN.
+line_is() { [[ $(screen_line "$1") == "$2" ]]; }
+line_matches() { [[ $(screen_line "$1") =~ $2 ]]; }
+expect() { until_true "$3" line_is "$1" "$2"; }
+expect_match() { until_true "$3" line_matches "$1" "$2"; }
+
+cursor_at() { [[ $(cursor) == "$1" ]]; }
+colours_are() { [[ $(colours) == "$1" ]]; }
 
 key() { terminal send-keys -t "$pane" -l -- "$1"; }
 line() {
@@ -128,7 +170,8 @@ quit() {
   [[ $(pane_says '#{pane_dead_status}') == 0 ]] || fail "exit status after Quit: '$(pane_says '#{pane_dead_status}')'"
 }
 
-press_to_continue='^Press any key to continue'
+# The shell's own words, in the language Wine runs in.
+press_to_continue='^(Press any key to continue|Drücken Sie eine Taste)'
 move_prompt='^Please enter an operator, and then an available number:'
 menu='^\* What would you like to do\?'
 border='********************************************************'
@@ -137,19 +180,19 @@ header_title='*                    TALLYQUIBBLE                      *'
 # ---------------------------------------------------------------- start
 
 wait_for "$menu"
-[[ $(screen_line 1) == "$border" ]] || fail "the menu should stand at the top of a cleared screen"
+expect 1 "$border" "the menu should stand at the top of a cleared screen"
 
 if [[ $part == no-color ]]; then
   # The console's own colours, before the game and after it.
-  [[ -z $(colours) ]] || fail "NO_COLOR=1, yet colours on the screen: '$(colours)'"
+  until_true "NO_COLOR=1, yet colours on the screen: '$(colours)'" colours_are ""
   quit
-  [[ -z $(colours) ]] || fail "NO_COLOR=1, yet colours after the end: '$(colours)'"
+  until_true "NO_COLOR=1, yet colours after the end: '$(colours)'" colours_are ""
   echo "PASSED"
   exit 0
 fi
 
 # Bright yellow (93) on blue (44), and no other colour anywhere.
-[[ $(colours) == "[44m [93m" ]] || fail "colours on the screen: '$(colours)', want only [93m and [44m"
+until_true "colours on the screen other than [93m and [44m" colours_are "[44m [93m"
 
 if [[ $part == two-players ]]; then
 
@@ -157,21 +200,21 @@ if [[ $part == two-players ]]; then
 
 key 7
 wait_for '^That is not a valid choice!  Pick again:'
-[[ $(screen_line 9) == 7 ]] || fail "the wrong key should be echoed under the menu"
-[[ $(cursor) == "41,9" ]] || fail "the next key should be echoed after 'Pick again: ', cursor at $(cursor)"
+expect 9 7 "the wrong key should be echoed under the menu"
+until_true "the next key should be echoed after 'Pick again: '" cursor_at "41,9"
 
 # ---------------------------------------------------------------- instructions
 
 key 1
 wait_for "$press_to_continue" 'Good Luck!'
-[[ $(screen_line 1) == "$border" ]] || fail "the instructions should start a cleared screen"
+expect 1 "$border" "the instructions should start a cleared screen"
 expect_line '*            This is how you play the game!!!          *'
 expect_line '*                     Good Luck!                       *'
-[[ $(screen_line 24) == "$border" ]] || fail "the instructions box should end on line 24"
-[[ $(screen_line 25) =~ $press_to_continue ]] || fail "the pause should follow the box"
+expect 24 "$border" "the instructions box should end on line 24"
+expect_match 25 "$press_to_continue" "the pause should follow the box"
 key x
 wait_for "$menu" '!Good Luck'
-[[ $(screen_line 1) == "$border" ]] || fail "the menu should follow on a cleared screen"
+expect 1 "$border" "the menu should follow on a cleared screen"
 
 # ---------------------------------------------------------------- two players
 
@@ -180,15 +223,14 @@ kept_name=Abcdefghijklmnopqrs # its first 19 characters
 
 key 2
 wait_for '^How many players are there\? \(1/2\)'
-[[ $(screen_line 3) == "$header_title" ]] || fail "the question should stand under the header"
+expect 3 "$header_title" "the question should stand under the header"
 key 2
 wait_for '^Player One, What is your first name\?'
 line "$long_name"
 wait_for '^Next player, what is your first name\?'
 line Bo
 wait_for 'would you like to be even or odd \(e/o\)\?'
-[[ $(screen_line 10) == "$kept_name, would you like to be even or odd (e/o)?" ]] ||
-  fail "a long name keeps its first 19 characters"
+expect 10 "$kept_name, would you like to be even or odd (e/o)?" "a long name keeps its first 19 characters"
 key e
 wait_for "$press_to_continue"
 expect_line $'\tWelcome to tallyquibble!'
@@ -234,8 +276,8 @@ for move in "${moves[@]}"; do
   key "${keys:1:1}"
   if [[ -n $equation ]]; then
     wait_for "$(exactly "$equation")" "$move_prompt"
-    [[ $(screen_line 3) == "$header_title" && $(screen_line 10) == "$equation" ]] ||
-      fail "the equation should stand right under the header"
+    expect 3 "$header_title" "the equation should stand under the header"
+    expect 10 "$equation" "the equation should stand right under the header"
   fi
 done
 wait_for "$press_to_continue" '^The final number is'
@@ -251,13 +293,15 @@ fi
 
 # ---------------------------------------------------------------- one player, level 3
 
+# Typed in the console's code page and written back in it: shown as typed.
+name='Jürgen José'
 key 2
 wait_for '^How many players are there\? \(1/2\)'
 key 1
 wait_for '^Player One, What is your first name\?'
-line Cy
+line "$name"
 wait_for '^Please choose one:'
-expect_line 'Cy, here are the available difficulty levels of the monkey.'
+expect_line "$name, here are the available difficulty levels of the monkey."
 expect_line $'\t(1) Blindfolded Monkey.'
 expect_line $'\t(2) Monkey with an Eye Patch.'
 expect_line $'\t(3) Barrel of Monkeys.'
@@ -265,8 +309,8 @@ key 3
 wait_for 'would you like to be even or odd \(e/o\)\?'
 key o
 wait_for "$press_to_continue"
-expect_line $'\tCy, you are playing against The Monkey.'
-expect_line $'\tSince Cy is odd,  The Monkey is even!!!!'
+expect_line $'\t'"$name, you are playing against The Monkey."
+expect_line $'\t'"Since $name is odd,  The Monkey is even!!!!"
 key ' '
 wait_for 'please enter a number to start:' "!$press_to_continue"
 key 5
@@ -274,17 +318,19 @@ key 5
 # The Monkey's turn: under the header the recap of the human's move (from
 # its second turn on), its own move, and the pause; then a key. Lines the
 # turn must show are checked before that key clears the screen.
+monkey_choice_shown() { screen | grep -qE '^The Monkey chooses: [-+*/][0-9]$'; }
 monkey_turn() { # monkey_turn TURN [RECAP-PATTERN [LINE...]]
   wait_for "$press_to_continue" "^It is the Monkey's turn!" "!$move_prompt"
   local wanted
   for wanted in "${@:3}"; do expect_line "$wanted"; done
   if [[ -z ${2:-} ]]; then
-    [[ $(screen_line 10) == "It is the Monkey's turn!" ]] || fail "the first Monkey turn shows no recap"
+    expect 10 "It is the Monkey's turn!" "the first Monkey turn shows no recap"
   else
-    [[ $(screen_line 10) =~ $2 && -z $(screen_line 11) ]] || fail "turn $1 should begin with the recap /$2/"
-    [[ $(screen_line 12) == "It is the Monkey's turn!" ]] || fail "turn $1: the Monkey's line"
+    expect_match 10 "$2" "turn $1 should begin with the recap /$2/"
+    expect 11 "" "turn $1: an empty line after the recap"
+    expect 12 "It is the Monkey's turn!" "turn $1: the Monkey's line"
   fi
-  screen | grep -qE '^The Monkey chooses: [-+*/][0-9]$' || fail "turn $1: the Monkey's choice"
+  until_true "turn $1: the Monkey's choice" monkey_choice_shown
   key ' '
 }
 
@@ -296,7 +342,7 @@ while :; do
   wait_for "$move_prompt|^The final number is" "!^It is the Monkey's turn!"
   if screen | grep -q '^The final number is'; then break; fi
   human_turns=$((human_turns + 1))
-  expect_line "Cy, it's your turn and you're trying to make it odd!"
+  expect_line "$name, it's your turn and you're trying to make it odd!"
   # The Monkey takes digits by chance: play + with the highest one left,
   # which keeps the 0 for the Monkey's second turn.
   available=$(screen | sed -n 's/^The available choices are: //p')
@@ -315,7 +361,7 @@ done
 ((human_turns == 4)) || fail "a one-player game has four human moves, saw $human_turns"
 wait_for "$press_to_continue"
 if screen | grep -qx 'The final number is odd\.'; then
-  expect_line 'Cy is the winner!'
+  expect_line "$name is the winner!"
 else
   expect_line 'The final number is even.'
   expect_line 'The Monkey is the Winner!'
@@ -325,16 +371,28 @@ wait_for "$menu" '!final number'
 
 # ---------------------------------------------------------------- an arrow
 
-# The console gives an arrow as two codes, 224 and the scan code: one key,
-# refused once.
+# One key, refused once, and nothing of it on the screen: the line under
+# the menu, where a key is echoed, stays empty.
 terminal send-keys -t "$pane" Up
 wait_for '^That is not a valid choice!  Pick again:'
 refusals=$(screen | grep -c '^That is not a valid choice!')
 ((refusals == 1)) || fail "an arrow should be refused once, not $refusals times"
+[[ -z $(screen | grep -B1 '^That is not a valid choice!' | head -n 1) ]] ||
+  fail "an arrow should show nothing"
+
+# ---------------------------------------------------------------- a letter coded 224
+
+# A key of its own, refused; the 1 after it is the next key, not its second
+# half, and shows the instructions.
+key "$letter_224"
+key 1
+wait_for "$press_to_continue" 'Good Luck!'
+key x
+wait_for "$menu" '!Good Luck'
 
 # ---------------------------------------------------------------- quit
 
 quit
 # The colour is left in place when the game ends.
-[[ $(colours) == "[44m [93m" ]] || fail "colours after the end: '$(colours)'"
+until_true "colours after the end other than [93m and [44m" colours_are "[44m [93m"
 echo "PASSED"

@@ -73,7 +73,7 @@ TEST_P(ReadLine, KeepsNineteenCharactersAndStartsEachReadOnANewLine) {
   const LineCase& line_case = GetParam();
   ScriptedStreams streams(line_case.input);
   for (const std::string& expected : line_case.lines) {
-    EXPECT_EQ(keep_name(platform::read_line()), expected);
+    EXPECT_EQ(keep_name(platform::read_line(), platform::TextEncoding::utf8), expected);
   }
   EXPECT_EQ(streams.transcript(), "") << "the line read must not echo";
 }
@@ -103,7 +103,7 @@ TEST_P(ReadLineFromPipe, GivesTheSameNamesAsLinux) {
   const LineCase& line_case = GetParam();
   ScriptedStreams streams(line_case.input);
   for (const std::string& expected : line_case.lines) {
-    EXPECT_EQ(keep_name(platform::read_line()), expected);
+    EXPECT_EQ(keep_name(platform::read_line(), platform::TextEncoding::utf8), expected);
   }
 }
 
@@ -132,6 +132,12 @@ TEST(ReadLineFromPipe, HandsOverTheHeadOfAVeryLongLineAndConsumesTheRest) {
   EXPECT_EQ(platform::read_line(), "Bob");
 }
 
+// A stream's names are UTF-8, as the same stream's are on Linux.
+TEST(ReadLineFromPipe, IsInUtf8) {
+  if (!input_is_piped()) GTEST_SKIP() << "standard input is a console";
+  EXPECT_EQ(platform::input_encoding(), platform::TextEncoding::utf8);
+}
+
 TEST(ReadKeyFromPipe, TakesOneByteAndEchoesOnlyPrintableOnes) {
   if (!input_is_piped()) GTEST_SKIP() << "standard input is a console";
   ScriptedStreams streams("7\r\x01\xff");
@@ -146,7 +152,7 @@ TEST(ReadKeyFromPipe, LinesAndKeysShareOneStreamInOrder) {
   if (!input_is_piped()) GTEST_SKIP() << "standard input is a console";
   ScriptedStreams streams("2" + nineteen + "TAIL\ne");
   EXPECT_EQ(platform::read_key(), '2');
-  EXPECT_EQ(keep_name(platform::read_line()), nineteen);
+  EXPECT_EQ(keep_name(platform::read_line(), platform::TextEncoding::utf8), nineteen);
   EXPECT_EQ(platform::read_key(), 'e') << "the rest of the long line must not reach the next key";
 }
 
@@ -187,7 +193,7 @@ TEST_F(EndOfInputDeathTest, AnEndedLineReadLeavesTheNextKeyAtTheEnd) {
   EXPECT_EXIT(
       {
         ScriptedStreams streams(nineteen + "tail without end of line");
-        if (keep_name(platform::read_line()) != nineteen) std::fputs("wrong name", stderr);
+        if (keep_name(platform::read_line(), platform::TextEncoding::utf8) != nineteen) std::fputs("wrong name", stderr);
         platform::read_key();
         std::fputs("read_key returned at end of input", stderr);
       },

@@ -1,0 +1,61 @@
+#pragma once
+// What the parts of the Linux and macOS console give each other. Each part
+// is one concern in a file of its own:
+//   posix_terminal.cpp     the terminal's modes, and the signal handlers
+//                          that must put them back
+//   posix_screen_copy.cpp  the screen as the game drew it, for a redraw
+//                          after a stop and continue
+//   posix_input.cpp        bytes, keys (escape sequences whole) and lines
+//   posix.cpp              the calls the game makes
+// Only these files include it.
+
+#include <ctime>
+#include <string>
+
+namespace posix {
+
+// ------------------------------------------------------------------ posix_terminal.cpp
+
+// Looks at the standard streams on first use. From then on a terminal is
+// kept in key mode (no canonical input, no echo, Enter as CR, Ctrl-C and
+// Ctrl-Z still signals): a key typed while the game writes or sleeps is
+// neither echoed nor lost, and waits for the next read. Every way out puts
+// back the modes found: a normal exit, end of input, an ending or crash
+// signal, and a stop for as long as it lasts.
+void make_ready();
+bool input_is_terminal();
+bool output_takes_escapes();
+
+// The terminal's own modes, with its echo and line editing, for a line read;
+// and key mode again after it.
+void use_line_mode();
+void use_key_mode();
+void restore_found_modes();
+
+// Whether a stop and continue came since the last take_continued().
+bool was_continued();
+bool take_continued();
+
+// pselect on standard input with the stop signal let in only while it
+// waits, and not at all when a continue is still to be answered; -1 with
+// errno EINTR when cut short. `limit` nullptr: no limit.
+int select_input(const timespec* limit);
+
+// ------------------------------------------------------------------ posix_screen_copy.cpp
+
+// On a terminal that takes escapes, std::cout keeps a copy of what was
+// written since the last clear.
+void start_screen_copy();
+void forget_screen();
+void remember_colour();  // colour_console has painted the screen
+// After a stop and continue: the screen as the game drew it, again.
+void draw_again_if_continued();
+
+// ------------------------------------------------------------------ posix_input.cpp
+
+// One key, as read_key describes it; -1 at end of input.
+int read_key_code();
+// One line, as read_line describes it.
+std::string read_whole_line();
+
+}  // namespace posix

@@ -1,0 +1,88 @@
+// What each Windows console key event is to the game: one key for a press
+// that types a character, whatever its code; one special key for an arrow,
+// Home or a function key; nothing for releases, modifiers and dead keys.
+
+#include "platform/console_key.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+using platform::ConsoleKey;
+using platform::ConsoleKeyEvent;
+using platform::ConsoleKeyKind;
+
+// Windows' virtual-key codes of the keys in the table.
+constexpr unsigned short shift = 0x10, control = 0x11, alt = 0x12, caps_lock = 0x14, escape = 0x1B,
+                         end = 0x23, home = 0x24, left = 0x25, up = 0x26, down = 0x28, insert = 0x2D,
+                         del = 0x2E, digit_one = 0x31, letter_a = 0x41, letter_o = 0x4F, left_windows = 0x5B,
+                         numpad_five = 0x65, f1 = 0x70, f12 = 0x7B, num_lock = 0x90, right_alt = 0xA5,
+                         dead_acute = 0xDD, enter = 0x0D, keypad_five_without_num_lock = 0x0C;
+
+constexpr ConsoleKey none{ConsoleKeyKind::none, 0};
+constexpr ConsoleKey special{ConsoleKeyKind::special, 0};
+constexpr ConsoleKey character(char16_t unit) { return {ConsoleKeyKind::character, unit}; }
+
+struct EventCase {
+  const char* label;
+  ConsoleKeyEvent event;
+  ConsoleKey key;
+};
+
+void PrintTo(const EventCase& event_case, std::ostream* out) { *out << event_case.label; }
+
+class ConsoleKeyEventTable : public testing::TestWithParam<EventCase> {};
+
+TEST_P(ConsoleKeyEventTable, IsOneKeyOrNone) {
+  const ConsoleKey key = platform::console_key_of(GetParam().event);
+  EXPECT_EQ(key.kind, GetParam().key.kind);
+  EXPECT_EQ(static_cast<int>(key.character), static_cast<int>(GetParam().key.character));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, ConsoleKeyEventTable,
+    testing::Values(
+        EventCase{"digit", {true, digit_one, u'1'}, character(u'1')},
+        EventCase{"letter", {true, letter_a, u'a'}, character(u'a')},
+        EventCase{"enter", {true, enter, u'\r'}, character(u'\r')},
+        EventCase{"escape_is_its_own_character", {true, escape, 0x1B}, character(0x1B)},
+        // Letters whose code in the console's code page is 224 or 0 to
+        // _getche: each is a key of its own.
+        EventCase{"alpha_224_in_437", {true, letter_a, u'\u03B1'}, character(u'\u03B1')},
+        EventCase{"o_acute_224_in_850", {true, letter_o, u'\u00D3'}, character(u'\u00D3')},
+        EventCase{"numpad_digit", {true, numpad_five, u'5'}, character(u'5')},
+        // Keys that type nothing: one special key each.
+        EventCase{"up", {true, up, 0}, special},
+        EventCase{"down", {true, down, 0}, special},
+        EventCase{"left", {true, left, 0}, special},
+        EventCase{"home", {true, home, 0}, special},
+        EventCase{"end", {true, end, 0}, special},
+        EventCase{"insert", {true, insert, 0}, special},
+        EventCase{"delete", {true, del, 0}, special},
+        EventCase{"f1", {true, f1, 0}, special},
+        EventCase{"f12", {true, f12, 0}, special},
+        EventCase{"keypad_five_without_num_lock", {true, keypad_five_without_num_lock, 0}, special},
+        // No key at all.
+        EventCase{"release_of_a_letter", {false, letter_a, u'a'}, none},
+        EventCase{"release_of_an_arrow", {false, up, 0}, none},
+        EventCase{"shift_alone", {true, shift, 0}, none},
+        EventCase{"control_alone", {true, control, 0}, none},
+        EventCase{"alt_alone", {true, alt, 0}, none},
+        EventCase{"alt_gr_alone", {true, right_alt, 0}, none},
+        EventCase{"caps_lock", {true, caps_lock, 0}, none},
+        EventCase{"num_lock", {true, num_lock, 0}, none},
+        EventCase{"windows_key", {true, left_windows, 0}, none},
+        EventCase{"dead_key_waits_for_its_letter", {true, dead_acute, 0}, none},
+        EventCase{"letter_after_a_dead_key", {true, letter_a, u'\u00E1'}, character(u'\u00E1')},
+        EventCase{"alt_gr_character", {true, 0x51, u'@'}, character(u'@')},
+        // Alt and a code on the keypad: the character comes with Alt's release.
+        EventCase{"alt_code_on_release_of_alt", {false, alt, u'\u00FC'}, character(u'\u00FC')},
+        // A character beyond U+FFFF comes in two halves; the second is the key.
+        EventCase{"first_half_of_an_emoji", {true, 0, 0xD83D}, none},
+        EventCase{"second_half_of_an_emoji", {true, 0, 0xDC12}, character(0xDC12)}),
+    [](const testing::TestParamInfo<EventCase>& info) { return std::string(info.param.label); });
+
+}  // namespace
