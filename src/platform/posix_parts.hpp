@@ -32,8 +32,8 @@ void use_line_mode();
 void use_key_mode();
 void restore_found_modes();
 
-// Whether a stop and continue came since the last take_continued().
-bool was_continued();
+// Whether a stop and continue came since the last look; it is answered by
+// this look.
 bool take_continued();
 
 // pselect on standard input with the stop signal let in only while it

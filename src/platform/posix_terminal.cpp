@@ -168,8 +168,6 @@ void use_key_mode() {
 
 void restore_found_modes() { use_line_mode(); }
 
-bool was_continued() { return continued != 0; }
-
 bool take_continued() {
   if (!continued) return false;
   continued = 0;

@@ -6,8 +6,9 @@
 // byte stream it is, as on Linux: the console's keys would be the keyboard
 // behind the script's back, or nothing at all where there is no console,
 // and the shell's PAUSE would read the pipe itself, past whatever the
-// stream had already buffered. So a scripted game reads every key, line and pause from
-// the one stream, and ends with exit status 1 when that stream runs dry.
+// stream had already buffered. So a scripted game reads every key, line and
+// pause from the one stream, and ends with exit status 1 when that stream
+// runs dry.
 //
 // A console key is read as its key event (console_key.hpp decides what an
 // event is): a key that types a character gives that character's code in

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <regex>
-#include <sstream>
 
 namespace {
 
@@ -140,6 +140,10 @@ struct FinalCase {
   const char* lines;
 };
 
+void PrintTo(const FinalCase& result, std::ostream* out) {
+  *out << result.number << (result.player_one_even ? " player one even" : " player one odd");
+}
+
 class FinalResult : public testing::TestWithParam<FinalCase> {};
 
 TEST_P(FinalResult, NamesTheSideWhoseParityTheNumberHas) {
@@ -159,11 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         FinalCase{7.4, true, "The final number is 7.4.\nThe final number is even.\nAnn is the winner!\n"},
         FinalCase{-2.3, true, "The final number is -2.3.\nThe final number is odd.\nThe Monkey is the Winner!\n"},
         FinalCase{0, true, "The final number is 0.\nThe final number is even.\nAnn is the winner!\n"}),
-    [](const testing::TestParamInfo<FinalCase>& info) {
-      std::ostringstream number;
-      number << info.param.number;
-      return case_names::spelt(number.str() + (info.param.player_one_even ? " player one even" : " player one odd"));
-    });
+    case_names::printed<FinalCase>);
 
 std::vector<std::string> announced_players(const std::string& text) {
   static const std::regex turn("\n([A-Za-z ]+), it's your turn and you're trying to make it ");

@@ -99,6 +99,8 @@ struct EquationCase {
   const char* written;
 };
 
+void PrintTo(const EquationCase& move, std::ostream* out) { *out << move.written; }
+
 class Equation : public testing::TestWithParam<EquationCase> {};
 
 TEST_P(Equation, WritesBothNumbersInTheGameFormat) {
@@ -112,8 +114,6 @@ INSTANTIATE_TEST_SUITE_P(Moves, Equation,
                                          EquationCase{0, '-', 1, -1, "0 - 1 = -1"},
                                          EquationCase{2.3 - 1, '/', 4, 0.3, "1.3 / 4 = 0.3"},
                                          EquationCase{60480, '*', 9, 544320, "60480 * 9 = 544320"}),
-                         [](const testing::TestParamInfo<EquationCase>& info) {
-                           return case_names::spelt(info.param.written);
-                         });
+                         case_names::printed<EquationCase>);
 
 }  // namespace

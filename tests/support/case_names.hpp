@@ -9,41 +9,36 @@
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace case_names {
+
+// Symbols said as words; "->" before "-", which it starts with.
+inline constexpr std::pair<std::string_view, std::string_view> spoken_symbols[] = {
+    {"->", "to"}, {"-", "minus"}, {"+", "plus"}, {"*", "times"},
+    {"/", "over"}, {"=", "is"},   {".", "point"},
+};
 
 inline std::string spelt(std::string_view text) {
   std::string name;
   const auto separate = [&name] {
     if (!name.empty() && name.back() != '_') name += '_';
   };
-  const auto word = [&](std::string_view spoken) {
-    separate();
-    name += spoken;
-    name += '_';
-  };
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char character = text[at];
-    if (std::isalnum(static_cast<unsigned char>(character))) {
-      name += character;
-    } else if (text.substr(at, 2) == "->") {
-      word("to");
-      ++at;
-    } else if (character == '-') {
-      word("minus");
-    } else if (character == '+') {
-      word("plus");
-    } else if (character == '*') {
-      word("times");
-    } else if (character == '/') {
-      word("over");
-    } else if (character == '=') {
-      word("is");
-    } else if (character == '.') {
-      word("point");
-    } else {
-      separate();
+  for (std::size_t at = 0; at < text.size();) {
+    if (std::isalnum(static_cast<unsigned char>(text[at]))) {
+      name += text[at++];
+      continue;
     }
+    separate();
+    std::size_t length = 1;
+    for (const auto& [symbol, word] : spoken_symbols) {
+      if (text.substr(at, symbol.size()) != symbol) continue;
+      name += word;
+      name += '_';
+      length = symbol.size();
+      break;
+    }
+    at += length;
   }
   while (!name.empty() && name.back() == '_') name.pop_back();
   return name.empty() ? "none" : name;
