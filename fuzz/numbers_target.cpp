@@ -8,7 +8,8 @@
 // 2. Moves beyond any game: the bytes left, with any digit as often as it
 //    comes, for as long as the number stays where the rules are defined
 //    (its ten-fold within the signed 32-bit range).
-// 3. Any double at all from eight bytes, when it lies in that range.
+// 3. Any double at all from eight bytes, when it lies in that range (but
+//    negative zero, which no move leaves).
 //
 // Every number reached is shown as six significant digits rounded
 // correctly, in the layout the display promises; its parity is decided by
@@ -178,7 +179,10 @@ void check_any_double(Input& input) {
     double number = 0;
     std::memcpy(&number, input.data + input.position, sizeof number);
     input.position += sizeof number;
-    if (is_defined(number)) check_number(number);
+    // Negative zero is no move's result (rounding gives positive zero), and
+    // the stream's format writes it "-0"; the layout check is for numbers
+    // a move can leave.
+    if (is_defined(number) && !(number == 0.0 && std::signbit(number))) check_number(number);
   }
 }
 
