@@ -7,15 +7,52 @@
 # are written with the entries sorted by name, owned by root, with modes
 # u+rw,go=r (and x where the owner has it), the one time stamp, in UTC;
 # tar by GNU tar and gzip -9n (no name, no time), the zip by Info-ZIP's zip
-# -X (no owner, no extra time fields). The .deb and the RPM need none of it.
+# -X (no owner, no extra time fields).
+#
+# The .deb's members are right but for one field: CPack gives each member
+# of its ar archive (debian-binary, control.tar.gz, data.tar.gz) the mode
+# that the packager's umask gave the file it wrote, so the mode is set to
+# 0644 in each member's header, as dpkg-deb writes it. The RPM needs
+# nothing here.
 
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(NOT epoch MATCHES "^[0-9]+$")
   message(FATAL_ERROR "repack: SOURCE_DATE_EPOCH is \"${epoch}\", not a number of seconds")
 endif()
 
+# deb_member_modes(DEB): every member header of the ar archive DEB says
+# mode 100644. A header is 60 bytes: name, time, owner, group, mode (8
+# bytes at 40), size (10 bytes at 48) and "`\n"; a member's data follows,
+# padded to an even length.
+function(deb_member_modes deb)
+  file(SIZE "${deb}" size)
+  file(READ "${deb}" magic LIMIT 8)
+  if(NOT magic STREQUAL "!<arch>\n")
+    message(FATAL_ERROR "repack: ${deb} is no ar archive")
+  endif()
+  set(at 8)
+  while(at LESS size)
+    file(READ "${deb}" header OFFSET ${at} LIMIT 60)
+    string(SUBSTRING "${header}" 40 20 fields)
+    if(NOT fields MATCHES "^(100[0-7][0-7][0-7])  ([0-9]+) *`\n$")
+      message(FATAL_ERROR "repack: ${deb} has no ar member header at byte ${at}")
+    endif()
+    set(member_size ${CMAKE_MATCH_2})
+    if(NOT CMAKE_MATCH_1 STREQUAL "100644")
+      math(EXPR mode_at "${at} + 40")
+      execute_process(COMMAND printf 100644
+                      COMMAND dd "of=${deb}" bs=1 seek=${mode_at} conv=notrunc status=none
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+    math(EXPR at "${at} + 60 + ${member_size} + ${member_size} % 2")
+  endwhile()
+endfunction()
+
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
-  if(package MATCHES "\\.tar\\.gz$")
+  if(package MATCHES "\\.deb$")
+    deb_member_modes("${package}")
+    continue()
+  elseif(package MATCHES "\\.tar\\.gz$")
     set(kind tar)
   elseif(package MATCHES "\\.zip$")
     set(kind zip)

@@ -19,9 +19,10 @@ if(IS_DIRECTORY "${usr}/games")
   file(REMOVE_RECURSE "${usr}/games")
 endif()
 file(REMOVE_RECURSE "${usr}/share/doc/${CPACK_PACKAGE_NAME}")
-# file(COPY), as file(INSTALL) would put the folder under DESTDIR again.
-file(COPY "${CPACK_RESOURCE_FILE_LICENSE}"
-     DESTINATION "${usr}/share/licenses/${CPACK_PACKAGE_NAME}"
-     FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
-     DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                           WORLD_READ WORLD_EXECUTE)
+# The licence's folder is the package's own, 0755 whatever the umask.
+set(licenses "${usr}/share/licenses/${CPACK_PACKAGE_NAME}")
+file(MAKE_DIRECTORY "${licenses}")
+file(CHMOD "${licenses}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+                                    GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+file(COPY_FILE "${CPACK_RESOURCE_FILE_LICENSE}" "${licenses}/LICENSE")
+file(CHMOD "${licenses}/LICENSE" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
