@@ -59,20 +59,10 @@ void clear_console() {
 
 void pause_console() {
   posix::make_ready();
-  std::cout << pause_message;
-  await_key();
-  std::cout << '\n';
-  flush_output();
+  pause_for_any_key(await_key);
 }
 
-int read_key() {
-  const int key = await_key();
-  if (echoes_key(key)) {
-    std::cout << static_cast<char>(key);
-    flush_output();
-  }
-  return key;
-}
+int read_key() { return read_echoed_key(await_key); }
 
 std::string read_line() {
   posix::make_ready();

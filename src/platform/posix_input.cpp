@@ -1,32 +1,33 @@
 // Input on Linux and macOS: bytes, keys and lines from standard input.
 //
-// On a terminal a key sent as an escape sequence (an arrow, a function key)
-// is read whole as one key, and a key typed while the game was busy waits,
-// unechoed, for the next read (the terminal is in key mode but while a line
-// is read). A standard input that is not a terminal is read as the same
-// byte stream, one byte a key, so a game can be played from a script.
+// On a terminal a key sent as more than one byte, an escape sequence (an
+// arrow, a function key) or a character beyond ASCII, is read whole as one
+// key (key_decoder.hpp says where it ends), and a key typed while the game
+// was busy waits, unechoed, for the next read (the terminal is in key mode
+// but while a line is read). A standard input that is not a terminal is
+// read as the same byte stream, one byte a key, so a game can be played
+// from a script.
 
 #include "platform/console_text.hpp"
-#include "platform/escape_sequence.hpp"
+#include "platform/key_decoder.hpp"
 #include "platform/posix_parts.hpp"
 
 #include <cerrno>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 namespace {
 
-constexpr int escape = 0x1B;
-
 // The bytes of one key press come together; a person cannot press a second
-// key this soon after Escape, and a lone Escape waits no longer than this.
-constexpr long escape_follow_up_ms = 50;
+// key this soon after the first byte of one, and a lone Escape (or a
+// character cut off) waits no longer than this.
+constexpr long key_follow_up_ms = 50;
 
-// Bytes read before their turn: one that came after an Escape and was no
-// part of its key, or those typed ahead of a line read after its end. They
-// are the next ones read.
+// Bytes read before their turn: one that came after the start of a key and
+// was no part of it. They are the next ones read.
 std::string read_ahead;
 
 // Waits until a byte can be read from the terminal, or until `limit`
@@ -42,7 +43,7 @@ bool wait_for_input(const timespec* limit) {
 }
 
 bool input_follows_at_once() {
-  const timespec limit{0, escape_follow_up_ms * 1000000L};
+  const timespec limit{0, key_follow_up_ms * 1000000L};
   return wait_for_input(&limit);
 }
 
@@ -77,30 +78,50 @@ void keep_in(std::string& line, int byte) {
   if (line.size() < platform::longest_kept_line) line.push_back(static_cast<char>(byte));
 }
 
-// A UTF-8 character's bytes after the first.
-bool is_continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+// The rest of the key that began with `first`, by the one rule of where a
+// key press ends (key_decoder.hpp): an escape sequence or a UTF-8 character
+// takes the bytes that follow at once; a byte no part of it is the next key.
+std::string rest_of_terminal_key(int first) {
+  return platform::read_rest_of_key(
+      static_cast<unsigned char>(first),
+      [] { return !read_ahead.empty() || input_follows_at_once() ? read_byte() : -1; }, put_back);
+}
+
+// Whether a key typed ahead of a line is text the line keeps: printable
+// ASCII, a whole UTF-8 character, or a byte a single-byte terminal sends for
+// a letter (above the C1 controls). Controls, escape sequences and cut-off
+// characters would garble the echo and are no part of any name.
+bool types_text(const std::string& key) {
+  const auto first = static_cast<unsigned char>(key.front());
+  if (key.size() > 1) return key.size() == platform::utf8_length(first);
+  return platform::is_printable_ascii(first) || first >= 0xA0;
+}
 
 // What was typed before a line read began reached the terminal in key mode:
 // the terminal neither echoed nor edited it. The game does both, as the
-// terminal would have: text is shown, an erase takes back the last
-// character, controls show nothing. True when the line ended there.
+// terminal would have, key by key: text is shown, an erase takes back the
+// last character whole, a control or an arrow shows nothing and is not kept.
+// True when the line ended there.
 bool take_typed_ahead(std::string& line) {
   constexpr int erase = 0x7F;
   constexpr int backspace = 0x08;
+  std::vector<std::size_t> key_starts;  // where each key kept in the line begins
   bool ended = false;
   while (!ended && (!read_ahead.empty() || input_waiting())) {
-    const int byte = read_byte();
-    if (byte < 0 || byte == '\r' || byte == '\n') {
+    const int first = read_byte();
+    if (first < 0 || first == '\r' || first == '\n') {
       std::cout << '\n';
       ended = true;
-    } else if (byte == erase || byte == backspace) {
-      if (line.empty()) continue;
-      while (line.size() > 1 && is_continuation(line.back())) line.pop_back();
-      line.pop_back();
+    } else if (first == erase || first == backspace) {
+      if (key_starts.empty()) continue;
+      line.resize(key_starts.back());
+      key_starts.pop_back();
       std::cout << "\b \b";
-    } else {
-      keep_in(line, byte);
-      if (byte >= 0x20) std::cout << static_cast<char>(byte);
+    } else if (const std::string key = rest_of_terminal_key(first); types_text(key)) {
+      if (line.size() + key.size() > platform::longest_kept_line) continue;
+      key_starts.push_back(line.size());
+      line += key;
+      std::cout << key;
     }
   }
   std::cout.flush();
@@ -121,25 +142,13 @@ void read_rest_of_line(std::string& line, bool on_terminal) {
 
 namespace posix {
 
-// On a terminal an Escape and whatever of an escape sequence comes right
-// after it are one key, returned as Escape: never echoed, refused once by
-// any prompt, and the one key a pause takes. Through a pipe a byte is a key.
+// On a terminal an escape sequence and a UTF-8 character beyond ASCII are
+// one key each, returned as Escape: never echoed, refused once by any
+// prompt, and a pause takes them whole. Through a pipe a byte is a key.
 int read_key_code() {
   const int first = read_byte();
-  if (first != escape || !input_is_terminal()) return first;
-  std::string sequence(1, static_cast<char>(escape));
-  while (input_follows_at_once()) {
-    const int next = read_byte();
-    if (next < 0) break;  // the Escape is still a key; the end shows at the next read
-    const platform::EscapeStep step = platform::next_escape_step(sequence, static_cast<unsigned char>(next));
-    if (step == platform::EscapeStep::not_part) {
-      put_back(next);
-      break;
-    }
-    sequence.push_back(static_cast<char>(next));
-    if (step == platform::EscapeStep::ends) break;
-  }
-  return escape;
+  if (first < 0 || !input_is_terminal()) return first;
+  return platform::key_code(rest_of_terminal_key(first));
 }
 
 // On a terminal the line is typed in the terminal's own line mode, with its

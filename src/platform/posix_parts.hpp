@@ -5,7 +5,7 @@
 //                          that must put them back
 //   posix_screen_copy.cpp  the screen as the game drew it, for a redraw
 //                          after a stop and continue
-//   posix_input.cpp        bytes, keys (escape sequences whole) and lines
+//   posix_input.cpp        bytes, keys (each key press whole) and lines
 //   posix.cpp              the calls the game makes
 // Only these files include it.
 

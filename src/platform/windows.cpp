@@ -13,8 +13,9 @@
 // A console key is read as its key event (console_key.hpp decides what an
 // event is): a key that types a character gives that character's code in
 // the console's input code page, and the game echoes it when it is
-// printable ASCII; an arrow, Home or a function key is one key, Escape's
-// code, echoed by nobody, as on Linux. No typed character, whatever its
+// printable ASCII; a character of more than one byte there (code page
+// 65001 is UTF-8) and an arrow, Home or a function key are one key each,
+// Escape's code, echoed by nobody, as on Linux. No typed character, whatever its
 // code, is ever taken for half of another key, as _getche's codes 0 and 224
 // would be.
 //
@@ -38,6 +39,7 @@
 
 #include "platform/console_key.hpp"
 #include "platform/console_text.hpp"
+#include "platform/key_decoder.hpp"
 #include "platform/key_echo.hpp"
 #include "platform/platform.hpp"
 
@@ -46,6 +48,7 @@
 #include <iostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -60,7 +63,7 @@ constexpr DWORD coloured_cells = 2000;
 
 // The code a special key (an arrow, Home, a function key) is read as: the
 // one Linux gives it, which no prompt takes and the game does not echo.
-constexpr int special_key_code = 0x1B;
+constexpr int special_key_code = platform::escape_key;
 
 // std::cout shares C's stdout (synchronised streams), and the runtime may
 // still hold bytes there when cout has let go of them: both must be empty
@@ -134,17 +137,14 @@ bool input_is_console() {
   std::exit(1);
 }
 
-void echo(int key) {
-  if (!platform::echoes_key(key)) return;
-  std::cout << static_cast<char>(key);
-  flush_output();
-}
-
-// A typed character as the game's byte: its code in the console's input
-// code page, or the first byte of it where it takes more than one. A
-// character the code page has no code for is a key all the same, one that
-// no prompt takes.
-int code_page_byte(char16_t character) {
+// A typed character as the game's key: its code in the console's input
+// code page where that is one byte. A character that takes more than one
+// byte there (any beyond ASCII in code page 65001, UTF-8; a double-byte
+// character) is one key, Escape's code, as the same character is on a
+// terminal (key_decoder.hpp): none of its bytes may pass for a key a
+// prompt takes. A character the code page has no code for is a key all the
+// same, one that no prompt takes.
+int code_page_key(char16_t character) {
   const UINT code_page = GetConsoleCP();
   const wchar_t wide = static_cast<wchar_t>(character);
   char bytes[8] = {};
@@ -153,7 +153,7 @@ int code_page_byte(char16_t character) {
   BOOL* ask_defaulted = code_page == CP_UTF8 ? nullptr : &defaulted;
   const int count = WideCharToMultiByte(code_page, 0, &wide, 1, bytes, sizeof bytes, nullptr, ask_defaulted);
   if (count < 1 || defaulted) return special_key_code;
-  return static_cast<unsigned char>(bytes[0]);
+  return platform::key_code(std::string_view(bytes, static_cast<std::size_t>(count)));
 }
 
 // Key events read but not yet handed out: a key held down comes as one
@@ -180,7 +180,7 @@ int console_key() {
     const platform::ConsoleKey key = platform::console_key_of(
         {event.bKeyDown != FALSE, event.wVirtualKeyCode, static_cast<char16_t>(event.uChar.UnicodeChar)});
     if (key.kind == platform::ConsoleKeyKind::none) continue;
-    const int code = key.kind == platform::ConsoleKeyKind::special ? special_key_code : code_page_byte(key.character);
+    const int code = key.kind == platform::ConsoleKeyKind::special ? special_key_code : code_page_key(key.character);
     if (event.wRepeatCount > 1) held = {code, event.wRepeatCount - 1};
     return code;
   }
@@ -188,9 +188,15 @@ int console_key() {
 
 // One byte from a piped or redirected input.
 int stream_key() {
+  flush_output();
   const int byte = std::cin.get();
   if (byte == std::char_traits<char>::eof()) end_of_input();
   return byte;
+}
+
+int any_key() {
+  flush_output();
+  return input_is_console() ? console_key() : stream_key();
 }
 
 // A console's end of file (Ctrl+Z, Enter) ends one line read, not the
@@ -239,17 +245,13 @@ void pause_console() {
     std::system("PAUSE");
     return;
   }
-  std::cout << platform::pause_message;
-  flush_output();
-  if (std::cin.get() == std::char_traits<char>::eof()) end_of_input();
-  std::cout << '\n';
+  pause_for_any_key(stream_key);
   flush_output();
 }
 
 int read_key() {
+  const int key = read_echoed_key(any_key);
   flush_output();
-  const int key = input_is_console() ? console_key() : stream_key();
-  echo(key);
   return key;
 }
 

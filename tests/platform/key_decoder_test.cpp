@@ -69,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"latin1_e_acute_then_digit", "\xe9" "1", {{1, 0xE9}, {1, '1'}}},
         KeysCase{"character_cut_off_by_the_end", "\xf0\x9f\x90", {{3, esc}}},
         KeysCase{"character_cut_by_escape", "\xe6\x95\x1b[B", {{2, esc}, {3, esc}}},
-        KeysCase{"escape_then_a_letter_beyond_ascii", "\x1b\xc3\xa9", {{1, esc}, {2, esc}}}),
+        KeysCase{"escape_then_a_letter_beyond_ascii", "\x1b\xc3\xa9", {{1, esc}, {2, esc}}},
+        KeysCase{"two_letters_beyond_ascii_at_once", "\xc3\xa9\xc3\xab", {{2, esc}, {2, esc}}},
+        KeysCase{"csi_cut_by_a_letter_beyond_ascii", "\x1b[\xc3\xa9", {{2, esc}, {2, esc}}},
+        KeysCase{"digit_then_monkey", "1\xf0\x9f\x90\x92", {{1, '1'}, {4, esc}}}),
     [](const testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.label); });
 
 // As a reader meets them: bytes that stop coming (a pause) end the key with

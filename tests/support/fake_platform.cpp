@@ -1,6 +1,9 @@
+// The scripted console of fake_platform.hpp. A pause and a key read go
+// through the same rule as the real platforms' (key_echo.hpp), with the
+// script's next byte as the key.
+
 #include "support/fake_platform.hpp"
 
-#include "platform/console_text.hpp"
 #include "platform/key_echo.hpp"
 #include "platform/platform.hpp"
 
@@ -90,16 +93,12 @@ void clear_console() {
 
 void pause_console() {
   record(fake::EventKind::pause);
-  std::cout << platform::pause_message;
-  next_byte();
-  std::cout << '\n';
+  pause_for_any_key(next_byte);
 }
 
 int read_key() {
   record(fake::EventKind::key);
-  const int key = next_byte();
-  if (echoes_key(key)) std::cout << static_cast<char>(key);
-  return key;
+  return read_echoed_key(next_byte);
 }
 
 std::string read_line() {

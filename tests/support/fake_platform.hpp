@@ -1,8 +1,9 @@
 #pragma once
 // A scripted console for in-process tests.
 //
-// Input is a byte string: read_key takes one byte (echoed when printable, as
-// the real console does), read_line takes the bytes up to a newline. Output
+// Input is a byte string: read_key takes one byte, and a pause one byte,
+// through the real platforms' own rule for what they write and echo
+// (key_echo.hpp); read_line takes the bytes up to a newline. Output
 // is whatever the game writes to std::cout; a clear shows as "\f" and a
 // pause as the press-any-key line, exactly as the real game writes them to a
 // pipe, so in-process transcripts and piped ones read the same. Lines are

@@ -1,0 +1,96 @@
+// One key press is one key on a terminal, whatever bytes it sends: a
+// character beyond ASCII is one key, refused once and never echoed, and a
+// pause takes it whole. A name typed ahead of its prompt is echoed and
+// edited by the game key by key: an erase takes back a whole character, a
+// control or an arrow shows nothing and stays out of the name.
+
+#include "real_game.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+using real_game::Game;
+
+constexpr std::string_view menu_end = "(3) Quit";
+constexpr std::string_view menu_box_end = "********\r\n";
+constexpr std::string_view refusal = "That is not a valid choice!  Pick again: ";
+constexpr std::string_view pause_words = "Press any key to continue . . . ";
+
+struct Typed {
+  const char* name;
+  const char* sent;
+};
+
+void PrintTo(const Typed& typed, std::ostream* out) { *out << typed.name; }
+
+class CharacterBeyondAscii : public testing::TestWithParam<Typed> {};
+
+// Refused once, nothing of it echoed, and the menu takes the next key.
+TEST_P(CharacterBeyondAscii, IsOneKeyAtTheMenu) {
+  Game game(Game::Wiring::terminal);
+  const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
+  game.type(GetParam().sent);
+  const std::size_t refused = game.wait_past(refusal, menu);
+  game.type("1");
+  game.wait_past("This is how you play the game!!!", refused);
+  EXPECT_EQ(game.output().substr(menu, refused - menu), "\r\n" + std::string(refusal));
+  EXPECT_EQ(game.output().substr(refused, 3), "1\r\n") << "refused more than once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CharacterBeyondAscii,
+                         testing::Values(Typed{"EAcute", "\xc3\xa9"}, Typed{"Monkey", "\xf0\x9f\x90\x92"}),
+                         [](const testing::TestParamInfo<Typed>& info) { return std::string(info.param.name); });
+
+// Any key will do at a pause: é ends it whole, and leaves nothing over for
+// the menu that follows.
+TEST(KeyPressOnATerminal, ACharacterBeyondAsciiIsOneKeyAtAPause) {
+  Game game(Game::Wiring::terminal);
+  const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
+  game.type("1");
+  const std::size_t paused = game.wait_past(pause_words, menu);
+  game.type("\xc3\xa9");
+  const std::size_t menu_again = game.wait_past(menu_box_end, game.wait_past(menu_end, paused));
+  game.type("7");
+  const std::size_t answered = game.wait_past(refusal, menu_again);
+  EXPECT_EQ(game.output().substr(paused, 2), "\r\n") << "nothing echoed at the pause";
+  EXPECT_EQ(game.output().substr(menu_again, answered - menu_again), "7\r\n" + std::string(refusal));
+}
+
+struct TypedAhead {
+  const char* name;
+  const char* sent;  // after "21" at the menu: a one-player game, then the name
+  const char* echoed;
+  const char* kept;
+};
+
+void PrintTo(const TypedAhead& typed, std::ostream* out) { *out << typed.name; }
+
+class NameTypedAhead : public testing::TestWithParam<TypedAhead> {};
+
+// Typed, Enter and all, before the game reads the name: the game echoes it
+// after the prompt as the terminal would have, and keeps what it shows.
+TEST_P(NameTypedAhead, IsEchoedAndEditedKeyByKey) {
+  Game game(Game::Wiring::terminal);
+  const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
+  game.type("21" + std::string(GetParam().sent));
+  const std::string kept = std::string(GetParam().kept) + ", here are the available difficulty levels";
+  const std::size_t read = game.wait_past(", here are the available difficulty levels", menu);
+  const std::size_t prompt = game.wait_past("Player One, What is your first name?  ", menu);
+  const std::string after_prompt = game.output().substr(prompt);
+  EXPECT_EQ(after_prompt.substr(0, after_prompt.find('\x1b')), GetParam().echoed);
+  EXPECT_NE(game.output().substr(0, read).find(kept), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameTypedAhead,
+    testing::Values(
+        TypedAhead{"EraseTakesBackAWholeCharacter", "Zo\xc3\xa9\x7f\xc3\xab\r", "Zo\xc3\xa9\b \b\xc3\xab\r\n",
+                   "Zo\xc3\xab"},
+        TypedAhead{"TabAndArrowsShowNothing", "Ti\tm\x1b[A\x1b[Do\r", "Timo\r\n", "Timo"}),
+    [](const testing::TestParamInfo<TypedAhead>& info) { return std::string(info.param.name); });
+
+}  // namespace
