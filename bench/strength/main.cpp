@@ -4,10 +4,13 @@
 // level, and a check that the simulations agree with the exact figures.
 // Every game and every search runs on the game's own rules and Monkey.
 //
-// Usage: tq_strength [games per pairing]   (default 100000)
+// Usage: tq_strength_table [games per pairing] [--rand-max N]
+//   games per pairing: 100000 unless given
+//   --rand-max N: the Monkey's draws are uniform on 0..N, N + 1 a power of
+//   two (default this C runtime's RAND_MAX; 32767 is the Windows build's)
 
-#include "play.hpp"
-#include "solver.hpp"
+#include "strength/play.hpp"
+#include "strength/solver.hpp"
 
 #include "rules/arithmetic.hpp"
 
@@ -17,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -35,6 +39,10 @@ constexpr double kZFamily = 2.935199;
 double seconds_since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
+
+// The processor time this program has used: on a busy machine the wall
+// clock counts other programs' turns too.
+double cpu_seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 std::string side_name(bool even) { return even ? "even" : "odd"; }
 
@@ -75,40 +83,31 @@ struct Simulated {
   double half_width() const { return kZ95 * std::sqrt(rate() * (1 - rate()) / static_cast<double>(games)); }
 };
 
-// Player one's chance from every starting digit, for one pair of seats and
-// one side, and what the search took.
-struct Solved {
-  std::array<double, 10> by_start{};
-  std::size_t positions = 0;
-  double seconds = 0;
+// Player one's chance from every starting digit, for one pair of seats,
+// [side: 0 odd, 1 even][starting digit].
+using BothSides = std::array<std::array<double, 10>, 2>;
+
+struct Pairing {
+  Strategy one;
+  Strategy two;
 };
 
-Solved solve(Seats seats) {
-  const Clock::time_point start = Clock::now();
-  Search search{seats, {}};
-  Solved solved;
-  for (int digit = 0; digit < 10; ++digit) {
-    solved.by_start[static_cast<std::size_t>(digit)] = opening_win_chance(search, digit);
+// Every pair of seats the table shows: both perfect, a perfect player one
+// against each level, and each strategy against each level.
+std::vector<Pairing> pairings() {
+  std::vector<Pairing> all = {{Strategy::perfect, Strategy::perfect}};
+  for (int level : kLevels) all.push_back({Strategy::perfect, monkey_strategy(level)});
+  for (Strategy player : kPlayers) {
+    for (int level : kLevels) all.push_back({player, monkey_strategy(level)});
   }
-  solved.positions = search.memo.size();
-  solved.seconds = seconds_since(start);
-  return solved;
-}
-
-// Indexed [side: 0 odd, 1 even].
-using BothSides = std::array<Solved, 2>;
-
-BothSides solve_both_sides(Strategy one, Strategy two) {
-  std::fprintf(stderr, "solving %s against %s\n", std::string(strategy_name(one)).c_str(),
-               std::string(strategy_name(two)).c_str());
-  return {solve({one, two, false}), solve({one, two, true})};
+  return all;
 }
 
 // A player who picks side and starting digit at random.
 double average_opening(const BothSides& solved) {
   double sum = 0;
-  for (const Solved& side : solved) {
-    for (double chance : side.by_start) sum += chance;
+  for (const auto& side : solved) {
+    for (double chance : side) sum += chance;
   }
   return sum / 20;
 }
@@ -122,13 +121,11 @@ struct Best {
 
 Best best_opening(const BothSides& solved) {
   Best best;
-  for (const Solved& side : solved) {
-    best.chance = std::max(best.chance, *std::max_element(side.by_start.begin(), side.by_start.end()));
-  }
+  for (const auto& side : solved) best.chance = std::max(best.chance, *std::max_element(side.begin(), side.end()));
   for (int side = 1; side >= 0; --side) {
     std::string digits;
     for (std::size_t digit = 0; digit < 10; ++digit) {
-      if (solved[static_cast<std::size_t>(side)].by_start[digit] < best.chance - 1e-12) continue;
+      if (solved[static_cast<std::size_t>(side)][digit] < best.chance - 1e-12) continue;
       digits += (digits.empty() ? "" : ", ") + std::to_string(digit);
     }
     if (digits.empty()) continue;
@@ -137,35 +134,51 @@ Best best_opening(const BothSides& solved) {
   return best;
 }
 
-struct Totals {
-  std::size_t positions = 0;
-  std::size_t largest = 0;
-  double seconds = 0;
-  int searches = 0;
-  std::string rows;  // one Markdown row per pair of seats
-  void add(Strategy one, Strategy two, const BothSides& solved) {
-    for (const Solved& side : solved) {
-      positions += side.positions;
-      largest = std::max(largest, side.positions);
-      seconds += side.seconds;
-      ++searches;
+// Every side and starting digit with which player one, playing perfectly,
+// wins whatever the other seat does, as in best_opening.
+std::string forced_wins(const BothSides& perfect) {
+  std::string choices;
+  for (int side = 1; side >= 0; --side) {
+    std::string digits;
+    for (std::size_t digit = 0; digit < 10; ++digit) {
+      if (perfect[static_cast<std::size_t>(side)][digit] != 1.0) continue;
+      digits += (digits.empty() ? "" : ", ") + std::to_string(digit);
     }
-    char row[200];
-    std::snprintf(row, sizeof row, "| %s | %s | %zu | %zu | %.1f s |\n", std::string(strategy_name(one)).c_str(),
-                  std::string(strategy_name(two)).c_str(), solved[1].positions, solved[0].positions,
-                  solved[0].seconds + solved[1].seconds);
-    rows += row;
+    if (!digits.empty()) choices += (choices.empty() ? "" : "; ") + side_name(side == 1) + " " + digits;
   }
+  return choices;
+}
+
+struct Options {
+  long long games = 100000;
+  long long draw_values = kGameDrawValues;
 };
+
+// [games per pairing] [--rand-max N]: false when the words make no sense.
+bool read_options(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    char* end = nullptr;
+    if (word == "--rand-max" && i + 1 < argc) {
+      options.draw_values = std::strtoll(argv[++i], &end, 10) + 1;
+      if (*end != '\0' || !is_draw_range(options.draw_values)) return false;
+    } else {
+      options.games = std::strtoll(argv[i], &end, 10);
+      if (*end != '\0' || options.games < 1) return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const long long games = argc > 1 ? std::atoll(argv[1]) : 100000;
-  if (games < 1) {
-    std::fprintf(stderr, "usage: %s [games per pairing]\n", argv[0]);
+  Options options;
+  if (!read_options(argc, argv, options)) {
+    std::fprintf(stderr, "usage: tq_strength_table [games per pairing] [--rand-max N]\n");
     return 2;
   }
+  const long long games = options.games;
 
   // Simulation.
   std::array<std::array<Simulated, 3>, kPlayers.size()> simulated{};
@@ -175,7 +188,7 @@ int main(int argc, char** argv) {
       Simulated& tally = simulated[p][l];
       const std::uint64_t pairing = p * kLevels.size() + l;
       for (long long game = 0; game < games; ++game) {
-        GameDraws draws = game_draws(pairing, static_cast<std::uint64_t>(game));
+        GameDraws draws = game_draws(pairing, static_cast<std::uint64_t>(game), options.draw_values);
         tally.wins += player_one_wins(kPlayers[p], kLevels[l], draws) ? 1 : 0;
         ++tally.games;
       }
@@ -184,24 +197,46 @@ int main(int argc, char** argv) {
   const double simulation_seconds = seconds_since(simulation_start);
   const double total_games = static_cast<double>(games) * kPlayers.size() * kLevels.size();
 
-  // The solve.
-  Totals totals;
-  const BothSides perfect = solve_both_sides(Strategy::perfect, Strategy::perfect);
-  totals.add(Strategy::perfect, Strategy::perfect, perfect);
-  std::array<BothSides, 3> best_against{};
-  for (std::size_t l = 0; l < kLevels.size(); ++l) {
-    best_against[l] = solve_both_sides(Strategy::perfect, monkey_strategy(kLevels[l]));
-    totals.add(Strategy::perfect, monkey_strategy(kLevels[l]), best_against[l]);
+  // The solve: every pairing on both sides, over one graph of the game.
+  const Clock::time_point graph_start = Clock::now();
+  const double graph_cpu_start = cpu_seconds();
+  std::vector<Position> openings;
+  for (int digit = 0; digit < 10; ++digit) openings.push_back(opening(digit));
+  const GameGraph graph = build_graph(openings);
+  const double graph_seconds = seconds_since(graph_start);
+  const double graph_cpu = cpu_seconds() - graph_cpu_start;
+  const std::vector<Pairing> all_pairings = pairings();
+  std::vector<Seats> seats;
+  for (const Pairing& pairing : all_pairings) {
+    for (bool even : {false, true}) seats.push_back({pairing.one, pairing.two, even});
   }
+  const Clock::time_point solve_start = Clock::now();
+  const double solve_cpu_start = cpu_seconds();
+  const std::vector<std::vector<double>> chances = solve(graph, seats, options.draw_values);
+  const double solve_seconds = seconds_since(solve_start);
+  const double solve_cpu = cpu_seconds() - solve_cpu_start;
+  auto solved = [&](Strategy one, Strategy two) {
+    BothSides both{};
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+      if (seats[i].one != one || seats[i].two != two) continue;
+      std::copy(chances[i].begin(), chances[i].end(), both[seats[i].player_one_even ? 1 : 0].begin());
+    }
+    return both;
+  };
+  const BothSides perfect = solved(Strategy::perfect, Strategy::perfect);
+  std::array<BothSides, 3> best_against{};
+  for (std::size_t l = 0; l < kLevels.size(); ++l) best_against[l] = solved(Strategy::perfect, monkey_strategy(kLevels[l]));
   std::array<std::array<double, 3>, kPlayers.size()> exact{};
   for (std::size_t p = 0; p < kPlayers.size(); ++p) {
     for (std::size_t l = 0; l < kLevels.size(); ++l) {
-      const BothSides solved = solve_both_sides(kPlayers[p], monkey_strategy(kLevels[l]));
-      totals.add(kPlayers[p], monkey_strategy(kLevels[l]), solved);
-      exact[p][l] = average_opening(solved);
+      exact[p][l] = average_opening(solved(kPlayers[p], monkey_strategy(kLevels[l])));
     }
   }
 
+  if (options.draw_values != kGameDrawValues) {
+    std::printf("The Monkey's draws are uniform on 0..%lld here, not on this C runtime's 0..%lld.\n\n",
+                options.draw_values - 1, kGameDrawValues - 1);
+  }
   std::printf("## Player one's win rate against each level, simulated\n\n");
   std::printf("Player one picks side and starting digit at random. %lld games per pairing, "
               "95 %% confidence interval.\n\n", games);
@@ -243,24 +278,30 @@ int main(int argc, char** argv) {
               inside, kZFamily, agrees ? "PASS" : "FAIL");
 
   std::printf("## The game solved\n\n");
-  std::printf("Winner with perfect play on both sides, and player one's best chance against each "
-              "level (exact expectation over the Monkey's draws).\n\n");
-  std::printf("| Player one's side | Starting digit | Perfect play | Best vs Blindfolded | Best vs Eye Patch | "
-              "Best vs Barrel |\n");
+  std::printf("Player one picks the side and the starting digit; player two, the Monkey's seat, makes "
+              "move 1, the first move after that digit, and every odd move to move 9. The winner with "
+              "perfect play on both seats, and player one's best chance against each level (exact "
+              "expectation over the Monkey's draws).\n\n");
+  std::printf("| Player one's side | Starting digit | Winner with perfect play | Best vs Blindfolded | "
+              "Best vs Eye Patch | Best vs Barrel |\n");
   std::printf("|---|---|---|---|---|---|\n");
-  bool first_seat_forces = false;
   for (int side = 1; side >= 0; --side) {
     const auto s = static_cast<std::size_t>(side);
     for (std::size_t digit = 0; digit < 10; ++digit) {
-      const bool one_wins = perfect[s].by_start[digit] == 1.0;
-      first_seat_forces = first_seat_forces || one_wins;
       std::printf("| %s | %zu | %s |", side_name(side == 1).c_str(), digit,
-                  one_wins ? "player one" : "player two");
-      for (const BothSides& level : best_against) std::printf(" %s |", percent(level[s].by_start[digit]).c_str());
+                  perfect[s][digit] == 1.0 ? "player one" : "player two");
+      for (const BothSides& level : best_against) std::printf(" %s |", percent(level[s][digit]).c_str());
       std::printf("\n");
     }
   }
-  std::printf("\nPlayer one can force a win: %s.\n\n", first_seat_forces ? "yes" : "no");
+  const std::string forced = forced_wins(perfect);
+  if (forced.empty()) {
+    std::printf("\nWhatever side and starting digit player one picks, perfect play by player two wins.\n\n");
+  } else {
+    std::printf("\nWith perfect play on both seats, player one wins by picking side and starting digit "
+                "%s, although player two makes move 1; with any other pick player two wins.\n\n",
+                forced.c_str());
+  }
   std::printf("| Monkey | Player one's best side and starting digits | Best win rate |\n|---|---|---|\n");
   for (std::size_t l = 0; l < kLevels.size(); ++l) {
     const Best best = best_opening(best_against[l]);
@@ -269,12 +310,18 @@ int main(int argc, char** argv) {
   }
 
   std::printf("\n## The solve\n\n");
-  std::printf("Each search covers all ten starting digits for one side, memoised on the digits left "
-              "and the exact double (whose move follows from the count); a position is counted once "
-              "it has a move left.\n\n");
-  std::printf("| Player one | Player two | Positions, one even | Positions, one odd | Time |\n");
-  std::printf("|---|---|---|---|---|\n%s\n", totals.rows.c_str());
-  std::printf("%d searches, %zu positions in all, at most %zu in one search, %.1f s on one core.\n",
-              totals.searches, totals.positions, totals.largest, totals.seconds);
+  std::printf("Every position reachable from the ten starting digits is found once, layer by layer on "
+              "the digits left, told apart by the exact double of its number; then the %zu pairs of "
+              "seats and sides are solved over them from the final numbers back, %zu to a pass.\n\n",
+              seats.size(), kSeatsPerPass);
+  std::printf("| Measure | Figure |\n|---|---|\n");
+  std::printf("| Positions with a move left | %zu |\n", positions_with_a_move(graph));
+  std::printf("| Final numbers | %zu |\n", graph.final_even.size());
+  std::printf("| Views (digits left, parity of each move's result) | %zu |\n", graph.views.size());
+  std::printf("| Finding the positions | %.1f s processor time (%.1f s on the clock) |\n", graph_cpu, graph_seconds);
+  std::printf("| Solving %zu pairs of seats and sides | %.1f s processor time (%.1f s on the clock) |\n",
+              seats.size(), solve_cpu, solve_seconds);
+  std::printf("\nThe solve took %.1f s of processor time on one core (%.1f s on the clock).\n",
+              graph_cpu + solve_cpu, graph_seconds + solve_seconds);
   return agrees ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 // The strategies of a seat, as exact move distributions and as drawn moves.
 
-#include "play.hpp"
+#include "strength/play.hpp"
 
 #include "opponent/choice.hpp"
 #include "rules/arithmetic.hpp"
@@ -15,8 +15,7 @@ constexpr char kOperators[] = {'+', '-', '*', '/'};
 
 // The rand-like range is counted in whole draws, so its size is a power of
 // two on every C runtime we build for (2^31 with glibc, 2^15 with MinGW).
-constexpr long long kRandValues = static_cast<long long>(RAND_MAX) + 1;
-static_assert((kRandValues & (kRandValues - 1)) == 0, "rand()'s range is a power of two");
+static_assert((kGameDrawValues & (kGameDrawValues - 1)) == 0, "rand()'s range is a power of two");
 
 constexpr int bits_of(long long values) {
   int bits = 0;
@@ -58,7 +57,7 @@ Moves moves_with_side(const Position& position, bool mover_even) {
 // likely as the first; so the refused share drops out and the rest is
 // scaled up. The script behind each pair ends in + and an available digit,
 // a pair every level accepts, so a refusal shows as more than two draws.
-MoveDistribution monkey_distribution(int level, const Position& position, bool mover_even) {
+MoveDistribution monkey_distribution(int level, const Position& position, bool mover_even, long long draw_values) {
   std::array<double, 40> weight{};
   double accepted = 0;
   const int refill = next_available_digit(position.pool, 0);
@@ -74,7 +73,8 @@ MoveDistribution monkey_distribution(int level, const Position& position, bool m
       // flag names the side it plays against.
       const MonkeyChoice choice = choose_move(level, position.number, position.pool, !mover_even, source);
       if (taken != 2) continue;
-      const double chance = residue_probability(operator_residue, 4) * residue_probability(digit_residue, 10);
+      const double chance = residue_probability(operator_residue, 4, draw_values) *
+                           residue_probability(digit_residue, 10, draw_values);
       weight[static_cast<std::size_t>(choice.move.operator_code * 10 + choice.move.digit)] += chance;
       accepted += chance;
     }
@@ -155,17 +155,22 @@ Strategy monkey_strategy(int level) {
   return level == 1 ? Strategy::blindfolded : level == 2 ? Strategy::eye_patch : Strategy::barrel;
 }
 
-double residue_probability(int residue, int modulus) {
-  const long long count = kRandValues / modulus + (residue < kRandValues % modulus ? 1 : 0);
-  return static_cast<double>(count) / static_cast<double>(kRandValues);
+bool is_draw_range(long long draw_values) {
+  return draw_values >= 16 && draw_values <= (1LL << 31) && (draw_values & (draw_values - 1)) == 0;
 }
 
-MoveDistribution move_distribution(Strategy strategy, const Position& position, bool mover_even) {
+double residue_probability(int residue, int modulus, long long draw_values) {
+  const long long count = draw_values / modulus + (residue < draw_values % modulus ? 1 : 0);
+  return static_cast<double>(count) / static_cast<double>(draw_values);
+}
+
+MoveDistribution move_distribution(Strategy strategy, const Position& position, bool mover_even,
+                                   long long draw_values) {
   switch (strategy) {
     case Strategy::random: return uniform_over(legal_moves(position.pool));
     case Strategy::greedy: return uniform_over(moves_with_side(position, mover_even));
     case Strategy::perfect: throw std::logic_error("a perfect seat has no move distribution");
-    default: return monkey_distribution(monkey_level(strategy), position, mover_even);
+    default: return monkey_distribution(monkey_level(strategy), position, mover_even, draw_values);
   }
 }
 
@@ -177,7 +182,7 @@ std::uint64_t GameDraws::next() {
   return z ^ (z >> 31);
 }
 
-int GameDraws::rand_like() { return static_cast<int>(next() >> (64 - bits_of(kRandValues))); }
+int GameDraws::rand_like() { return static_cast<int>(next() >> (64 - draw_bits)); }
 
 int GameDraws::below(int count) {
   const auto span = static_cast<std::uint64_t>(count);
@@ -189,9 +194,9 @@ int GameDraws::below(int count) {
   }
 }
 
-GameDraws game_draws(std::uint64_t pairing, std::uint64_t game) {
-  GameDraws seeder{pairing * 0x100000001B3ULL + 0x5EED};
-  GameDraws draws{seeder.next() ^ game};
+GameDraws game_draws(std::uint64_t pairing, std::uint64_t game, long long draw_values) {
+  GameDraws seeder{pairing * 0x100000001B3ULL + 0x5EED, 0};
+  GameDraws draws{seeder.next() ^ game, bits_of(draw_values)};
   draws.next();
   return draws;
 }

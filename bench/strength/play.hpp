@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 // The running number and the digits still to play. Whose move it is follows
@@ -54,9 +55,16 @@ std::string_view strategy_name(Strategy strategy);
 int monkey_level(Strategy strategy);
 Strategy monkey_strategy(int level);
 
-// The chance that r % modulus == residue for r uniform on 0..RAND_MAX, the
-// values the game's rand() hands the Monkey. Exact: counted, not assumed.
-double residue_probability(int residue, int modulus);
+// How many values the Monkey's draws take: rand() yields 0..RAND_MAX. The
+// figures can be worked out for another C runtime's range (the Windows
+// build's RAND_MAX is 32767); it must be a power of two, as every C runtime
+// we build for makes it.
+constexpr long long kGameDrawValues = static_cast<long long>(RAND_MAX) + 1;
+bool is_draw_range(long long draw_values);
+
+// The chance that r % modulus == residue for r uniform on 0..draw_values-1,
+// the values the game's rand() hands the Monkey. Exact: counted, not assumed.
+double residue_probability(int residue, int modulus, long long draw_values = kGameDrawValues);
 
 struct WeightedMove {
   Move move;
@@ -70,17 +78,19 @@ struct MoveDistribution {
 // The chance of each move that `strategy` (not perfect) makes from the
 // position, playing the side `mover_even` names. The Monkey's is derived by
 // running the game's choose_move on every pair of draw residues it uses.
-MoveDistribution move_distribution(Strategy strategy, const Position& position, bool mover_even);
+MoveDistribution move_distribution(Strategy strategy, const Position& position, bool mover_even,
+                                   long long draw_values = kGameDrawValues);
 
 // One game's own random values, from its own seed: the same seed always
 // plays the same game.
 struct GameDraws {
   std::uint64_t state;
+  int draw_bits;                          // log2 of the draw range
   std::uint64_t next();
-  int rand_like();                        // uniform on 0..RAND_MAX, as rand() yields
+  int rand_like();                        // uniform on the draw range, as rand() yields
   int below(int count);                   // uniform on 0..count-1
 };
-GameDraws game_draws(std::uint64_t pairing, std::uint64_t game);
+GameDraws game_draws(std::uint64_t pairing, std::uint64_t game, long long draw_values = kGameDrawValues);
 
 // The move `strategy` (not perfect) makes, drawn the way a game draws it: the
 // Monkey procedures call choose_move with rand-like values, as the game does.

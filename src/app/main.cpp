@@ -1,12 +1,47 @@
+// The game's entry point: reads the command line first, and only when it
+// asks for a game colours the console, plays the title and runs the menu.
+// Printing the help, the version or a refusal touches nothing else.
+
 #include "app/main_loop.hpp"
+#include "app/options.hpp"
 #include "console/screen.hpp"
 #include "console/title.hpp"
 
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <string_view>
+#include <vector>
 
-int main() {
+// Both come from the build: the version from the project's one version, the
+// custom of `/?` from the platform built for.
+#ifndef TALLYQUIBBLE_VERSION
+#error "TALLYQUIBBLE_VERSION must come from the build"
+#endif
+#ifndef TALLYQUIBBLE_SLASH_QUESTION_IS_HELP
+#define TALLYQUIBBLE_SLASH_QUESTION_IS_HELP 0
+#endif
+
+namespace {
+
+constexpr bool kSlashQuestionIsHelp = TALLYQUIBBLE_SLASH_QUESTION_IS_HELP != 0;
+
+// Everything but the game itself: what to print and the status to end with.
+int answer(const LaunchDecision& decision) {
+  switch (decision.launch) {
+    case Launch::help: std::cout << usage_text(kSlashQuestionIsHelp) << std::flush; return 0;
+    case Launch::version: std::cout << version_text(TALLYQUIBBLE_VERSION) << std::flush; return 0;
+    default: std::cerr << refusal_text(decision.refused) << std::flush; return kRefusedArgumentStatus;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const LaunchDecision decision = decide_launch(arguments, kSlashQuestionIsHelp);
+  if (decision.launch != Launch::play) return answer(decision);
+
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   setup_console();
   play_splash();

@@ -3,7 +3,7 @@
 // through r % 4 and r % 10, and a refused pair is simply drawn again.
 
 #include "opponent/scripted_draws.hpp"
-#include "play.hpp"
+#include "strength/play.hpp"
 
 #include <gtest/gtest.h>
 

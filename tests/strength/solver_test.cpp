@@ -1,18 +1,20 @@
-// The memoised search against a plain one: every move sequence to the end,
-// nothing remembered, the Monkey weighed pair of draws by pair of draws. The
+// The layered solve against a plain search: every move sequence to the end,
+// nothing shared, the Monkey weighed pair of draws by pair of draws. The
 // positions have two to four digits left and numbers that round on a half,
-// sit on a tenth, or are negative.
+// sit on a tenth, or are negative. And the whole game's figure that needs no
+// search to know: random play against the Blindfolded Monkey is a coin toss.
 
 #include "opponent/scripted_draws.hpp"
-#include "play.hpp"
 #include "rules/arithmetic.hpp"
-#include "solver.hpp"
+#include "strength/play.hpp"
+#include "strength/solver.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -171,9 +173,8 @@ TEST_P(SolverAgainstExhaustive, GivesTheSameChance) {
   const auto& [end, pairing, player_one_even] = GetParam();
   const Seats seats{pairing.one, pairing.two, player_one_even};
   const Position position{end.pool, end.number};
-  Search search{seats, {}};
 
-  const double solved = player_one_win_chance(search, position);
+  const double solved = solve(build_graph({position}), {seats})[0][0];
   const double plain = exhaustive(seats, position);
 
   if (pairing.one == Strategy::perfect && pairing.two == Strategy::perfect) {
@@ -182,7 +183,6 @@ TEST_P(SolverAgainstExhaustive, GivesTheSameChance) {
   } else {
     EXPECT_NEAR(solved, plain, 1e-12);
   }
-  EXPECT_FALSE(search.memo.empty());
 }
 
 std::string case_name(const testing::TestParamInfo<Case>& info) {
@@ -196,32 +196,88 @@ INSTANTIATE_TEST_SUITE_P(EndPositions, SolverAgainstExhaustive,
                          case_name);
 
 // 0.35 and the double just above it print alike, but a product rounds the
-// first down to 0.3 and the second up to 0.4: one memo must keep them apart.
-TEST(SolverMemo, KeepsNumbersApartThatDifferInTheLastBit) {
-  Search search{{Strategy::perfect, Strategy::random, true}, {}};
+// first down to 0.3 and the second up to 0.4: the graph must keep them apart.
+TEST(SolverGraph, KeepsNumbersApartThatDifferInTheLastBit) {
   const Position below{pool_of({1}), 0.35};
   const Position above{pool_of({1}), std::nextafter(0.35, 1.0)};
+  const GameGraph graph = build_graph({below, above});
 
   // Player two's four moves: + 1.35 (odd), - -0.65 (even), * and / 0.3 (odd)
   // or 0.4 (even).
-  EXPECT_DOUBLE_EQ(player_one_win_chance(search, below), 0.25);
-  EXPECT_DOUBLE_EQ(player_one_win_chance(search, above), 0.75);
-  EXPECT_EQ(search.memo.size(), 2u);
+  const std::vector<double> chances = solve(graph, {{Strategy::perfect, Strategy::random, true}})[0];
+  EXPECT_EQ(positions_with_a_move(graph), 2u);
+  EXPECT_DOUBLE_EQ(chances[0], 0.25);
+  EXPECT_DOUBLE_EQ(chances[1], 0.75);
 }
 
-// Two paths to the same position are searched once and agree.
-TEST(SolverMemo, SharesAPositionReachedTwice) {
-  Search search{{Strategy::random, Strategy::random, false}, {}};
+// Two paths to the same position lead to one position of the graph.
+TEST(SolverGraph, HoldsAPositionReachedTwiceOnce) {
   const Position start{pool_of({1, 2, 5, 6}), 3};
-  const double from_start = player_one_win_chance(search, start);
-  const std::size_t searched = search.memo.size();
+  const GameGraph graph = build_graph({start});
 
-  const Position one_then_two = after(after(start, {'+', 1}), {'+', 2});
-  const Position two_then_one = after(after(start, {'+', 2}), {'+', 1});
-  ASSERT_EQ(one_then_two.number, two_then_one.number);
-  EXPECT_EQ(player_one_win_chance(search, one_then_two), player_one_win_chance(search, two_then_one));
-  EXPECT_EQ(search.memo.size(), searched) << "both were already known from the start position";
-  EXPECT_NEAR(from_start, exhaustive(search.seats, start), 1e-12);
+  std::set<std::pair<std::uint16_t, double>> two_left;
+  for (Move first : every_legal_move(start.pool)) {
+    const Position once = after(start, first);
+    for (Move second : every_legal_move(once.pool)) {
+      const Position twice = after(once, second);
+      std::uint16_t digits = 0;
+      for (int digit = 0; digit < 10; ++digit) digits |= static_cast<std::uint16_t>(is_available(twice.pool, digit) << digit);
+      two_left.insert({digits, twice.number});
+    }
+  }
+  ASSERT_EQ(after(after(start, {'+', 1}), {'+', 2}).number, after(after(start, {'+', 2}), {'+', 1}).number);
+  EXPECT_EQ(graph.layers[2].view.size(), two_left.size());
+
+  const Seats seats{Strategy::random, Strategy::random, false};
+  EXPECT_NEAR(solve(graph, {seats})[0][0], exhaustive(seats, start), 1e-12);
 }
+
+// Whole-game expectations known without a search, from the ten starting
+// digits with side and digit picked at random.
+struct WholeGame {
+  std::string name;
+  Pairing pairing;
+  double expected;
+};
+
+// Neither random play nor the Blindfolded Monkey looks at parity, so the
+// final number is even exactly as often whichever side player one picked:
+// player one's two sides win together exactly once in every game.
+const WholeGame kWholeGames[] = {
+    {"random_vs_blindfolded_is_one_half", {"random_vs_blindfolded", Strategy::random, Strategy::blindfolded}, 0.5},
+};
+
+void PrintTo(const WholeGame& game, std::ostream* out) { *out << game.name; }
+
+class SolverWholeGame : public testing::TestWithParam<WholeGame> {
+ protected:
+  // Built once: the whole game has millions of positions.
+  static const GameGraph& whole_game() {
+    static const GameGraph graph = [] {
+      std::vector<Position> openings;
+      for (int digit = 0; digit < 10; ++digit) openings.push_back(opening(digit));
+      return build_graph(openings);
+    }();
+    return graph;
+  }
+};
+
+TEST_P(SolverWholeGame, GivesTheKnownExpectation) {
+  const WholeGame& game = GetParam();
+  const std::vector<std::vector<double>> chances =
+      solve(whole_game(), {{game.pairing.one, game.pairing.two, false}, {game.pairing.one, game.pairing.two, true}});
+  double sum = 0;
+  for (const std::vector<double>& side : chances) {
+    for (double chance : side) sum += chance;
+  }
+  EXPECT_NEAR(sum / 20, game.expected, 1e-12);
+  for (std::size_t digit = 0; digit < 10; ++digit) {
+    EXPECT_NEAR(chances[0][digit] + chances[1][digit], 2 * game.expected, 1e-12) << "starting digit " << digit;
+  }
+}
+
+std::string whole_game_name(const testing::TestParamInfo<WholeGame>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(FromTheTenOpenings, SolverWholeGame, testing::ValuesIn(kWholeGames), whole_game_name);
 
 }  // namespace

@@ -4,7 +4,7 @@
 // escape sequences are written, a cleared screen is a form feed, and the end
 // of the input ends the game with exit status 1.
 //
-//   node node_console.js <the game's .js> [<its .wasm>]
+//   node node_console.js <the game's .js> [<its .wasm>] [-- <the game's arguments>]
 //
 // The .wasm is handed over as bytes: the same files the site serves, with no
 // fetch under Node.
@@ -69,8 +69,18 @@ function pipeTerminal(input, outputFd) {
   };
 }
 
+// main's argc and argv, the program's name first, in the module's memory.
+function commandLine(game, words) {
+  const all = ['tallyquibble', ...words].map((word) => Buffer.from(`${word}\0`));
+  const table = game._malloc(4 * (all.length + 1)) / 4;
+  all.forEach((bytes, i) => { game.HEAPU32[table + i] = game._malloc(bytes.length); game.HEAPU8.set(bytes, game.HEAPU32[table + i]); });
+  game.HEAPU32[table + all.length] = 0;
+  return [all.length, 4 * table];
+}
+
 async function main() {
-  const [gameScript, wasmFile] = process.argv.slice(2);
+  const dash = process.argv.indexOf('--');
+  const [gameScript, wasmFile] = process.argv.slice(2, dash < 0 ? undefined : dash);
   if (!gameScript) {
     process.stderr.write('usage: node node_console.js <game .js> [<game .wasm>]\n');
     process.exit(2);
@@ -84,7 +94,8 @@ async function main() {
   });
   // main either returns (Quit) or calls exit() (end of input); the
   // runtime reports the second as a rejection carrying the status.
-  const status = await game.ccall('main', 'number', [], [], { async: true }).catch((error) => {
+  const words = dash < 0 ? [] : process.argv.slice(dash + 1);
+  const status = await game.ccall('main', 'number', ['number', 'number'], commandLine(game, words), { async: true }).catch((error) => {
     if (error && error.name === 'ExitStatus') return error.status;
     throw error;
   });

@@ -1,0 +1,48 @@
+// The command line's words, their meaning and the texts they print.
+
+#include "app/options.hpp"
+
+namespace {
+
+Launch meaning(std::string_view argument, bool slash_question_is_help) {
+  if (argument == "--help" || argument == "-h") return Launch::help;
+  if (argument == "/?" && slash_question_is_help) return Launch::help;
+  if (argument == "--version" || argument == "-V") return Launch::version;
+  return Launch::refuse;
+}
+
+}  // namespace
+
+LaunchDecision decide_launch(std::span<const std::string_view> arguments, bool slash_question_is_help) {
+  for (std::string_view argument : arguments) {
+    if (meaning(argument, slash_question_is_help) == Launch::refuse) return {Launch::refuse, argument};
+  }
+  if (arguments.empty()) return {Launch::play, {}};
+  return {meaning(arguments.front(), slash_question_is_help), {}};
+}
+
+std::string usage_text(bool slash_question_is_help) {
+  std::string text =
+      "Usage: tallyquibble [--help | --version]\n"
+      "\n"
+      "Tallyquibble, a game of numbers for one or two players. Two sides, even and\n"
+      "odd, spend the digits 0 to 9 with + - * / on a running number; the parity of\n"
+      "the final number decides the winner. One player can play The Monkey at three\n"
+      "levels. Started without arguments, the game begins.\n"
+      "\n"
+      "  -h, --help     print this help and exit\n";
+  if (slash_question_is_help) text += "  /?             the same\n";
+  text +=
+      "  -V, --version  print the version and exit\n"
+      "\n"
+      "The manual: man 6 tallyquibble\n";
+  return text;
+}
+
+std::string version_text(std::string_view version) { return "tallyquibble " + std::string(version) + "\n"; }
+
+std::string refusal_text(std::string_view argument) {
+  const bool option = argument.size() > 1 && argument.front() == '-';
+  return "tallyquibble: " + std::string(option ? "unknown option '" : "unexpected argument '") +
+         std::string(argument) + "'\nTry 'tallyquibble --help'.\n";
+}

@@ -1,0 +1,76 @@
+// The command line's decision, in process: which words play, print the help
+// or the version, or are refused, and the texts each prints.
+
+#include "app/options.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct LaunchCase {
+  std::string name;
+  std::vector<std::string_view> arguments;
+  bool slash_question_is_help;
+  Launch launch;
+  std::string_view refused;
+};
+
+const LaunchCase kLaunchCases[] = {
+    {"nothing_plays", {}, false, Launch::play, {}},
+    {"long_help", {"--help"}, false, Launch::help, {}},
+    {"short_help", {"-h"}, false, Launch::help, {}},
+    {"long_version", {"--version"}, false, Launch::version, {}},
+    {"short_version", {"-V"}, false, Launch::version, {}},
+    {"slash_question_where_customary", {"/?"}, true, Launch::help, {}},
+    {"slash_question_elsewhere", {"/?"}, false, Launch::refuse, "/?"},
+    {"unknown_option", {"--colour"}, false, Launch::refuse, "--colour"},
+    {"short_lower_v", {"-v"}, false, Launch::refuse, "-v"},
+    {"bare_argument", {"ann"}, false, Launch::refuse, "ann"},
+    {"lone_dash", {"-"}, false, Launch::refuse, "-"},
+    {"empty_argument", {""}, false, Launch::refuse, ""},
+    {"help_glued_to_a_value", {"--help=yes"}, false, Launch::refuse, "--help=yes"},
+    {"first_known_word_decides", {"--version", "--help"}, false, Launch::version, {}},
+    {"unknown_after_a_known_word", {"--help", "x"}, false, Launch::refuse, "x"},
+    {"first_unknown_is_named", {"a", "b"}, false, Launch::refuse, "a"},
+};
+
+void PrintTo(const LaunchCase& launch_case, std::ostream* out) { *out << launch_case.name; }
+
+class CommandLine : public testing::TestWithParam<LaunchCase> {};
+
+TEST_P(CommandLine, DecidesBeforeAnythingIsDrawn) {
+  const LaunchCase& launch_case = GetParam();
+  const LaunchDecision decision = decide_launch(launch_case.arguments, launch_case.slash_question_is_help);
+  EXPECT_EQ(decision.launch, launch_case.launch);
+  EXPECT_EQ(decision.refused, launch_case.refused);
+}
+
+std::string case_name(const testing::TestParamInfo<LaunchCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLine, testing::ValuesIn(kLaunchCases), case_name);
+
+TEST(CommandLineTexts, UsageNamesEveryOptionAndTheManual) {
+  for (bool slash : {false, true}) {
+    const std::string usage = usage_text(slash);
+    for (std::string_view word : {"--help", "-h", "--version", "-V", "man 6 tallyquibble"}) {
+      EXPECT_NE(usage.find(word), std::string::npos) << word;
+    }
+    EXPECT_EQ(usage.find("/?") != std::string::npos, slash);
+    EXPECT_EQ(usage.back(), '\n');
+  }
+}
+
+TEST(CommandLineTexts, VersionIsOneLine) { EXPECT_EQ(version_text("1.0.0"), "tallyquibble 1.0.0\n"); }
+
+TEST(CommandLineTexts, RefusalNamesTheArgumentAndTheHelp) {
+  EXPECT_EQ(refusal_text("--colour"), "tallyquibble: unknown option '--colour'\nTry 'tallyquibble --help'.\n");
+  EXPECT_EQ(refusal_text("ann"), "tallyquibble: unexpected argument 'ann'\nTry 'tallyquibble --help'.\n");
+  EXPECT_EQ(kRefusedArgumentStatus, 2);
+}
+
+}  // namespace
