@@ -33,7 +33,9 @@ const NoMoveOfItsSide kNoSideSpots[] = {
 
 void PrintTo(const NoMoveOfItsSide& spot, std::ostream* out) { *out << spot.name; }
 
-bool is_same_move(Move a, Move b) { return a.operator_character == b.operator_character && a.digit == b.digit; }
+bool is_same_move(Move a, Move b) {
+  return a.operator_character == b.operator_character && a.digit == b.digit;
+}
 
 bool is_among(const Moves& legal, Move move) {
   const auto end = legal.items.begin() + legal.count;
