@@ -157,7 +157,7 @@ int code_page_byte(char16_t character) {
 }
 
 // Key events read but not yet handed out: a key held down comes as one
-// event with a repeat count.
+// event with a repeat count (console_key.hpp says how many keys that is).
 struct HeldKey {
   int code = 0;
   int repeats_left = 0;
@@ -181,7 +181,7 @@ int console_key() {
         {event.bKeyDown != FALSE, event.wVirtualKeyCode, static_cast<char16_t>(event.uChar.UnicodeChar)});
     if (key.kind == platform::ConsoleKeyKind::none) continue;
     const int code = key.kind == platform::ConsoleKeyKind::special ? special_key_code : code_page_byte(key.character);
-    if (event.wRepeatCount > 1) held = {code, event.wRepeatCount - 1};
+    held = {code, platform::repeats_after_first(key, event.wRepeatCount)};
     return code;
   }
 }
