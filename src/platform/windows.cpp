@@ -213,19 +213,32 @@ std::string whole_line() {
   return line;
 }
 
+const COORD top_left{0, 0};
+
+void blank_cells(HANDLE console) {
+  DWORD cells_done = 0;  // the call insists on somewhere to write it
+  FillConsoleOutputCharacterA(console, ' ', blanked_cells, top_left, &cells_done);
+}
+
+void paint_cells(HANDLE console) {
+  DWORD cells_done = 0;
+  FillConsoleOutputAttribute(console, game_attribute, coloured_cells, top_left, &cells_done);
+  SetConsoleTextAttribute(console, game_attribute);
+}
+
 }  // namespace
 
 namespace platform {
 
+// Whether to colour is settled before the console is touched: with NO_COLOR
+// set, the console keeps the colours it had, not one cell changes, not even
+// for the moment before the first clear.
 void colour_console() {
+  const bool coloured = colour_is_wanted();
   flush_output();
   const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
-  const COORD top_left{0, 0};
-  DWORD cells_done = 0;  // the calls insist on somewhere to write it
-  FillConsoleOutputCharacterA(console, ' ', blanked_cells, top_left, &cells_done);
-  if (!colour_is_wanted()) return;  // the console keeps the colours it had
-  FillConsoleOutputAttribute(console, game_attribute, coloured_cells, top_left, &cells_done);
-  SetConsoleTextAttribute(console, game_attribute);
+  blank_cells(console);
+  if (coloured) paint_cells(console);
 }
 
 void clear_console() {
