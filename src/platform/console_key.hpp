@@ -11,6 +11,9 @@
 // special key. Everything else is no key: releases, Shift, Ctrl, Alt and
 // the like alone, a dead key waiting for its letter, the first half of a
 // character beyond U+FFFF (the second half stands for the whole).
+//
+// A key held down may come as one event with a repeat count: it is that
+// many keys, never fewer than one, and the count says nothing about no key.
 
 namespace platform {
 
@@ -61,6 +64,13 @@ constexpr ConsoleKey console_key_of(const ConsoleKeyEvent& event) {
   if (event.character != 0) return {ConsoleKeyKind::character, event.character};
   if (is_special_key(event.virtual_key)) return {ConsoleKeyKind::special, 0};
   return no_key;
+}
+
+// How many times more the key of an event is handed out after the first,
+// for an event that reported it held down `repeat_count` times.
+constexpr int repeats_after_first(const ConsoleKey& key, unsigned short repeat_count) {
+  if (key.kind == ConsoleKeyKind::none || repeat_count < 2) return 0;
+  return repeat_count - 1;
 }
 
 }  // namespace platform

@@ -157,7 +157,7 @@ int code_page_key(char16_t character) {
 }
 
 // Key events read but not yet handed out: a key held down comes as one
-// event with a repeat count.
+// event with a repeat count (console_key.hpp says how many keys that is).
 struct HeldKey {
   int code = 0;
   int repeats_left = 0;
@@ -181,7 +181,7 @@ int console_key() {
         {event.bKeyDown != FALSE, event.wVirtualKeyCode, static_cast<char16_t>(event.uChar.UnicodeChar)});
     if (key.kind == platform::ConsoleKeyKind::none) continue;
     const int code = key.kind == platform::ConsoleKeyKind::special ? special_key_code : code_page_key(key.character);
-    if (event.wRepeatCount > 1) held = {code, event.wRepeatCount - 1};
+    held = {code, platform::repeats_after_first(key, event.wRepeatCount)};
     return code;
   }
 }
@@ -219,19 +219,32 @@ std::string whole_line() {
   return line;
 }
 
+const COORD top_left{0, 0};
+
+void blank_cells(HANDLE console) {
+  DWORD cells_done = 0;  // the call insists on somewhere to write it
+  FillConsoleOutputCharacterA(console, ' ', blanked_cells, top_left, &cells_done);
+}
+
+void paint_cells(HANDLE console) {
+  DWORD cells_done = 0;
+  FillConsoleOutputAttribute(console, game_attribute, coloured_cells, top_left, &cells_done);
+  SetConsoleTextAttribute(console, game_attribute);
+}
+
 }  // namespace
 
 namespace platform {
 
+// Whether to colour is settled before the console is touched: with NO_COLOR
+// set, the console keeps the colours it had, not one cell changes, not even
+// for the moment before the first clear.
 void colour_console() {
+  const bool coloured = colour_is_wanted();
   flush_output();
   const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
-  const COORD top_left{0, 0};
-  DWORD cells_done = 0;  // the calls insist on somewhere to write it
-  FillConsoleOutputCharacterA(console, ' ', blanked_cells, top_left, &cells_done);
-  if (!colour_is_wanted()) return;  // the console keeps the colours it had
-  FillConsoleOutputAttribute(console, game_attribute, coloured_cells, top_left, &cells_done);
-  SetConsoleTextAttribute(console, game_attribute);
+  blank_cells(console);
+  if (coloured) paint_cells(console);
 }
 
 void clear_console() {

@@ -119,6 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"lead_before_a_control_dropped", shift_jis, "Ann\x93\x1b[2J", "Ann[2J"},
         NameCase{"lead_before_a_space_dropped", shift_jis, "\x93 Ann", " Ann"},
         NameCase{"c0_and_delete_dropped", shift_jis, "\r\x93\x8c\x7f", "\x93\x8c"},
+        // The IBM extension kanji lead with 0xF0-0xFC: 﨑 (FA B1), common in
+        // surnames, is one character, and so are pairs at both ends of the range.
+        NameCase{"ibm_extension_kanji_counts_one", shift_jis, "ABCDEFGHIJKLMNOPQR\xfa\xb1",
+                 "ABCDEFGHIJKLMNOPQR\xfa\xb1"},
+        NameCase{"leads_0xf0_and_0xfc", shift_jis, "ABCDEFGHIJKLMNOPQ\xf0\x40\xfc\xfcX",
+                 "ABCDEFGHIJKLMNOPQ\xf0\x40\xfc\xfc"},
         NameCase{"nineteen_pairs", shift_jis,
                  "\x93\x8c\x93\x8c\x93\x8c\x93\x8c\x93\x8c\x93\x8c\x93\x8c\x93\x8c\x93\x8c\x93\x8c"
                  "\x93\x8c\x93\x8c\x93\x8c\x93\x8c\x93\x8c\x93\x8c\x93\x8c\x93\x8c\x93\x8c\x93\x8c",
@@ -135,6 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"gbk_lead_0xfe_leads", TextEncoding::gbk, "\xfe\x40", "\xfe\x40"},
         NameCase{"korean_pair", TextEncoding::korean, "\xbc\xad\xbf\xef", "\xbc\xad\xbf\xef"},
         NameCase{"korean_lead_before_a_digit_dropped", TextEncoding::korean, "\xbc" "1", "1"},
+        // Extended Hangul syllables (똠 is 8C 63) take trail bytes among the
+        // ASCII letters: 0x41-0x5A and 0x61-0x7A.
+        NameCase{"korean_extended_hangul_lower_trails", TextEncoding::korean, "\x8c\x63\x81\x61\x81\x7a",
+                 "\x8c\x63\x81\x61\x81\x7a"},
+        NameCase{"korean_extended_hangul_upper_trails", TextEncoding::korean, "\x8c\x41\x81\x5a",
+                 "\x8c\x41\x81\x5a"},
         NameCase{"big5_pair", TextEncoding::big5, "\xa5\x78\xa5\x5f", "\xa5\x78\xa5\x5f"},
         NameCase{"big5_lead_before_0x80_dropped", TextEncoding::big5, "\xa5\x80" "A", "\x80" "A"}),
     label_of);

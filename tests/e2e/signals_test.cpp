@@ -2,8 +2,8 @@
 // end it, typed, sent or as a crash would, put the terminal's modes back
 // first and end it by that same signal, so the shell sees how it ended; a
 // stop gives the terminal back while stopped, and a continue draws the
-// screen again and returns to the same wait in key mode; a resized window
-// changes nothing at all.
+// screen again (in colour only where colour is wanted) and returns to the
+// same wait in key mode; a resized window changes nothing at all.
 
 #include "real_game.hpp"
 
@@ -147,6 +147,22 @@ TEST(StopSignal, GivesTheTerminalBackAndResumesTheSameKeyWaitInKeyMode) {
   game.type("7");
   const std::size_t answered = game.wait_past(refusal, at);
   EXPECT_EQ(game.output().substr(at, answered - at), "7\r\n" + std::string(refusal));
+}
+
+// With NO_COLOR the screen comes back as it was drawn: cleared, and never
+// in colour.
+TEST(StopSignal, WithNoColorDrawsTheScreenAgainWithoutColour) {
+  Game game(Game::Wiring::job_control, {"NO_COLOR=1"});
+  const std::size_t menu = reach_menu(game);
+  const std::string menu_screen = screen_at(game, menu);
+  ASSERT_NE(menu_screen.find("(3) Quit"), std::string::npos);
+  game.send_signal(SIGTSTP);
+  ASSERT_EQ(game.next_state_change(), "stopped " + std::to_string(SIGTSTP));
+  game.send_signal(SIGCONT);
+  ASSERT_EQ(game.next_state_change(), "continued");
+  const std::size_t drawn = game.wait_past(menu_screen, menu);
+  EXPECT_EQ(game.output().substr(menu, drawn - menu), std::string(clear) + menu_screen);
+  EXPECT_EQ(game.output().find(game_colour), std::string::npos);
 }
 
 // At a name, in the terminal's own line mode: the screen with its prompt

@@ -1,7 +1,8 @@
 // The real game on a pseudo-terminal of its own, as a person at a terminal
 // meets it: keys without Enter, one key press one key even when the terminal
 // sends it as an escape sequence, a key typed while the game is busy shown
-// once when it is read, and a terminal left as it was found.
+// once when it is read, key mode held but while a name is typed, and a
+// terminal left as it was found.
 
 #include "real_game.hpp"
 
@@ -34,6 +35,39 @@ bool awaits_a_key(const Game& game) {
   return false;
 }
 
+// Key mode, flag by flag, as the game holds it while it sleeps or waits for
+// a key: what a key press needs, and whether the terminal found it set.
+struct ModeFlag {
+  const char* name;
+  tcflag_t termios::*field;
+  tcflag_t bit;
+  bool in_key_mode;
+};
+
+const ModeFlag key_mode_flags[] = {
+    {"ICANON", &termios::c_lflag, ICANON, false},  // a key comes without Enter
+    {"ECHO", &termios::c_lflag, ECHO, false},      // the game echoes a key, once
+    {"IEXTEN", &termios::c_lflag, IEXTEN, false},  // Ctrl-V and Ctrl-O are keys like any other
+    {"ICRNL", &termios::c_iflag, ICRNL, false},    // Enter arrives as 13, as on Windows
+    {"ISIG", &termios::c_lflag, ISIG, true},       // Ctrl-C ends the game, Ctrl-Z stops it
+};
+
+// Each flag as key mode has it, a key read as soon as it comes, and every
+// other setting as the terminal had it.
+void expect_key_mode(const termios& modes, const termios& found) {
+  termios expected = found;
+  for (const ModeFlag& flag : key_mode_flags) {
+    ASSERT_NE(found.*flag.field & flag.bit, 0u) << flag.name << " was not set to begin with";
+    EXPECT_EQ((modes.*flag.field & flag.bit) != 0, flag.in_key_mode) << flag.name;
+    if (!flag.in_key_mode) expected.*flag.field &= ~flag.bit;
+  }
+  EXPECT_EQ(modes.c_cc[VMIN], 1) << "VMIN";
+  EXPECT_EQ(modes.c_cc[VTIME], 0) << "VTIME";
+  expected.c_cc[VMIN] = 1;
+  expected.c_cc[VTIME] = 0;
+  EXPECT_TRUE(real_game::same_modes(modes, expected)) << "key mode as a whole, every other setting as found";
+}
+
 TEST(GameOnATerminal, TakesAKeyWithoutEnterAndEchoesIt) {
   Game game(Game::Wiring::terminal);
   const std::size_t menu = game.wait_past(menu_end, 0);
@@ -63,14 +97,16 @@ TEST(GameOnATerminal, EnterArrivesAsCarriageReturnAndIsNotEchoed) {
 TEST(GameOnATerminal, KeepsKeyModeButWhileALineIsRead) {
   Game game(Game::Wiring::terminal);
   game.wait_past("|", 0);  // the title picture is up and the game is sleeping
-  const termios sleeping = game.terminal_modes();
-  EXPECT_EQ(sleeping.c_lflag & (ICANON | ECHO), 0u);
-  EXPECT_NE(sleeping.c_lflag & ISIG, 0u);  // Ctrl-C still interrupts
+  {
+    SCOPED_TRACE("sleeping through the title");
+    expect_key_mode(game.terminal_modes(), game.original_modes());
+  }
   const std::size_t menu = game.wait_past(menu_end, 0);
   ASSERT_TRUE(awaits_a_key(game));
-  const termios waiting = game.terminal_modes();
-  EXPECT_EQ(waiting.c_lflag & (ICANON | ECHO), 0u);
-  EXPECT_NE(waiting.c_lflag & ISIG, 0u);
+  {
+    SCOPED_TRACE("waiting for a key at the menu");
+    expect_key_mode(game.terminal_modes(), game.original_modes());
+  }
   game.type("21");
   game.wait_past("Player One, What is your first name?  ", menu);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -79,6 +115,32 @@ TEST(GameOnATerminal, KeepsKeyModeButWhileALineIsRead) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
+}
+
+// The name read gives key mode back: the key after a name is taken without
+// Enter, and shown once, by the game.
+TEST(GameOnATerminal, TakesTheKeyAfterANameWithoutEnter) {
+  Game game(Game::Wiring::terminal);
+  const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
+  ASSERT_TRUE(awaits_a_key(game));
+  game.type("2");
+  game.wait_past("(1/2) ", menu);
+  ASSERT_TRUE(awaits_a_key(game));
+  game.type("1");
+  const std::size_t name = game.wait_past("Player One, What is your first name?  ", menu);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while ((game.terminal_modes().c_lflag & ICANON) == 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  game.type("Ann\r");
+  const std::size_t level = game.wait_past("Please choose one: ", name);
+  expect_key_mode(game.terminal_modes(), game.original_modes());
+  game.type("3");
+  const std::size_t side =
+      game.wait_past("Ann, would you like to be even or odd (e/o)? ", level, std::chrono::seconds(10));
+  const std::size_t next_screen = game.output().find(clear, level);
+  ASSERT_LT(next_screen, side);
+  EXPECT_EQ(game.output().substr(level, next_screen - level), "3\r\n");
 }
 
 // A key typed during the title is not echoed into the picture; the menu
@@ -256,7 +318,9 @@ TEST_P(ColourOnATerminal, PaintsBrightYellowOnBlueUnlessNoColorAsks) {
   const std::string screen = game.output().substr(0, game.wait_past(menu_end, 0));
   const bool any_colour = std::regex_search(screen, std::regex("\x1b\\[[0-9;]*m"));
   EXPECT_EQ(any_colour, GetParam().coloured);
-  if (GetParam().coloured) EXPECT_EQ(screen.find(colour), 0u) << "before anything else";
+  if (GetParam().coloured) {
+    EXPECT_EQ(screen.find(colour), 0u) << "before anything else";
+  }
   EXPECT_NE(screen.find(clear), std::string::npos) << "the screen is still cleared";
 }
 

@@ -1,6 +1,7 @@
 // What each Windows console key event is to the game: one key for a press
 // that types a character, whatever its code; one special key for an arrow,
-// Home or a function key; nothing for releases, modifiers and dead keys.
+// Home or a function key; nothing for releases, modifiers and dead keys;
+// and a key held down, as many keys as its repeat count.
 
 #include "platform/console_key.hpp"
 
@@ -84,5 +85,38 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"first_half_of_an_emoji", {true, 0, 0xD83D}, none},
         EventCase{"second_half_of_an_emoji", {true, 0, 0xDC12}, character(0xDC12)}),
     [](const testing::TestParamInfo<EventCase>& info) { return std::string(info.param.label); });
+
+// A held key: one event that reports how many times it repeated.
+struct HeldCase {
+  const char* label;
+  ConsoleKeyEvent event;
+  unsigned short repeat_count;
+  int repeats_after_first;
+};
+
+void PrintTo(const HeldCase& held_case, std::ostream* out) { *out << held_case.label; }
+
+class HeldKeyTable : public testing::TestWithParam<HeldCase> {};
+
+TEST_P(HeldKeyTable, IsAsManyKeysAsItsRepeatCount) {
+  const HeldCase& held = GetParam();
+  const ConsoleKey key = platform::console_key_of(held.event);
+  EXPECT_EQ(platform::repeats_after_first(key, held.repeat_count), held.repeats_after_first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RepeatCounts, HeldKeyTable,
+    testing::Values(
+        HeldCase{"pressed_once", {true, digit_one, u'1'}, 1, 0},
+        HeldCase{"held_for_two", {true, digit_one, u'1'}, 2, 1},
+        HeldCase{"held_for_five", {true, letter_a, u'a'}, 5, 4},
+        HeldCase{"arrow_held_for_three", {true, up, 0}, 3, 2},
+        HeldCase{"longest_count", {true, letter_a, u'a'}, 0xFFFF, 0xFFFE},
+        // A count of 0 is still the one press the event reports.
+        HeldCase{"count_of_zero", {true, letter_a, u'a'}, 0, 0},
+        // What is no key stays none, however often it repeated.
+        HeldCase{"shift_held", {true, shift, 0}, 4, 0},
+        HeldCase{"release_with_a_count", {false, letter_a, u'a'}, 3, 0}),
+    [](const testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -158,16 +158,25 @@ line() {
   terminal send-keys -t "$pane" Enter
 }
 
+# The game's exit status, once it has ended; "" until then. The pane is dead
+# as soon as the game's terminal closes, which can come a moment before tmux
+# has reaped the game and learnt its status: so the status itself is what
+# is awaited, not the pane's death. (A game killed by a signal has none.)
+exit_status() { pane_says '#{?pane_dead,#{pane_dead_status},}'; }
+
 # Quit from the menu: the game ends with status 0 after the farewell.
 quit() {
   key 3
-  local deadline=$((SECONDS + 60))
-  until [[ $(pane_says '#{pane_dead}') == 1 ]]; do
-    ((SECONDS < deadline)) || fail "the game did not end after Quit"
+  local deadline=$((SECONDS + 60)) status
+  until status=$(exit_status) && [[ -n $status ]]; do
+    if ((SECONDS >= deadline)); then
+      [[ $(pane_says '#{pane_dead}') == 1 ]] && fail "the game ended after Quit with no exit status"
+      fail "the game did not end after Quit"
+    fi
     sleep 0.25
   done
   expect_line $'\tThanks for playing!'
-  [[ $(pane_says '#{pane_dead_status}') == 0 ]] || fail "exit status after Quit: '$(pane_says '#{pane_dead_status}')'"
+  [[ $status == 0 ]] || fail "exit status after Quit: '$status'"
 }
 
 # The shell's own words, in the language Wine runs in.

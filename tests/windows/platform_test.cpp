@@ -3,7 +3,8 @@
 // game's name rule) and the rest of the line is dropped, a stream's line is
 // handed over whole so that no character is cut in two, keys and lines come
 // from the one stream in order, and the end of the stream ends the program
-// with exit status 1.
+// with exit status 1. In a console, colour_console paints the console only
+// where colour is wanted.
 
 #include "app/names.hpp"
 #include "platform/platform.hpp"
@@ -19,7 +20,9 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -163,6 +166,119 @@ TEST(PauseFromPipe, ShowsTheShellsMessageAndTakesOneKeyWithoutEcho) {
   EXPECT_EQ(streams.transcript(), "Press any key to continue . . . \n");
   EXPECT_EQ(platform::read_key(), 'y');
 }
+
+// A console screen buffer of the test's own as standard output while it
+// lives, every cell of it in `attribute` and holding 'x'; standard output is
+// put back as it was. Only a test run in a console has one: under Wine, a
+// run whose output is a pipe gets a handle that no console call accepts.
+class ConsoleOutput {
+ public:
+  explicit ConsoleOutput(WORD attribute)
+      : saved_output_(GetStdHandle(STD_OUTPUT_HANDLE)),
+        buffer_(CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                          nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr)) {
+    if (!ready()) return;
+    SetStdHandle(STD_OUTPUT_HANDLE, buffer_);
+    SetConsoleTextAttribute(buffer_, attribute);
+    DWORD done = 0;
+    FillConsoleOutputAttribute(buffer_, attribute, cells(), {0, 0}, &done);
+    FillConsoleOutputCharacterA(buffer_, 'x', cells(), {0, 0}, &done);
+  }
+  ~ConsoleOutput() {
+    SetStdHandle(STD_OUTPUT_HANDLE, saved_output_);
+    if (buffer_ != INVALID_HANDLE_VALUE) CloseHandle(buffer_);
+  }
+  ConsoleOutput(const ConsoleOutput&) = delete;
+  ConsoleOutput& operator=(const ConsoleOutput&) = delete;
+
+  bool ready() const { return cells() > 0; }
+
+  // The attribute that text written next gets.
+  WORD text_attribute() const {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    GetConsoleScreenBufferInfo(buffer_, &info);
+    return info.wAttributes;
+  }
+
+  // Every cell's attribute and character, from the top left.
+  std::vector<WORD> attributes() const {
+    std::vector<WORD> all(cells());
+    DWORD read = 0;
+    ReadConsoleOutputAttribute(buffer_, all.data(), cells(), {0, 0}, &read);
+    all.resize(read);
+    return all;
+  }
+  std::string characters() const {
+    std::string all(cells(), '\0');
+    DWORD read = 0;
+    ReadConsoleOutputCharacterA(buffer_, all.data(), cells(), {0, 0}, &read);
+    all.resize(read);
+    return all;
+  }
+
+ private:
+  DWORD cells() const {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(buffer_, &info) == 0) return 0;
+    return static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+  }
+
+  HANDLE saved_output_;
+  HANDLE buffer_;
+};
+
+// NO_COLOR as a test sets it, and as it was again afterwards.
+class NoColor {
+ public:
+  explicit NoColor(const char* value) {
+    const char* found = std::getenv("NO_COLOR");
+    if (found != nullptr) saved_ = found;
+    _putenv_s("NO_COLOR", value);
+  }
+  ~NoColor() { _putenv_s("NO_COLOR", saved_.c_str()); }
+  NoColor(const NoColor&) = delete;
+  NoColor& operator=(const NoColor&) = delete;
+
+ private:
+  std::string saved_;  // "" removes it
+};
+
+struct ColourCase {
+  const char* label;
+  const char* no_color;  // "" leaves it unset
+  bool coloured;
+};
+
+void PrintTo(const ColourCase& colour_case, std::ostream* out) { *out << colour_case.label; }
+
+class ColourConsole : public testing::TestWithParam<ColourCase> {};
+
+// The console as colour_console leaves it, before any clear: blanked, and
+// bright yellow on blue unless NO_COLOR asks for none; then not one cell,
+// nor the colour of the text to come, is other than it was. Run in a
+// console (console_run.sh); skipped where the output is a pipe.
+TEST_P(ColourConsole, PaintsTheConsoleOnlyWhereColourIsWanted) {
+  constexpr WORD found = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;  // grey on black
+  constexpr WORD game_colour = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_INTENSITY | BACKGROUND_BLUE;
+  const NoColor no_color(GetParam().no_color);
+  ConsoleOutput console(found);
+  if (!console.ready()) GTEST_SKIP() << "no console to paint";
+  platform::colour_console();
+  const WORD expected = GetParam().coloured ? game_colour : found;
+  EXPECT_EQ(console.text_attribute(), expected) << "the colour of the text to come";
+  const std::vector<WORD> attributes = console.attributes();
+  const std::size_t checked = GetParam().coloured ? 80 : attributes.size();  // the top line, or all
+  ASSERT_GE(attributes.size(), checked);
+  for (std::size_t cell = 0; cell < checked; ++cell) {
+    ASSERT_EQ(attributes[cell], expected) << "cell " << cell;
+  }
+  EXPECT_EQ(console.characters().substr(0, 80), std::string(80, ' ')) << "the top line is blanked all the same";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoColor, ColourConsole,
+    testing::Values(ColourCase{"no_color_unset", "", true}, ColourCase{"no_color_set", "1", false}),
+    [](const testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.label); });
 
 using EndOfInputDeathTest = testing::Test;
 
