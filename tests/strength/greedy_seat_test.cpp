@@ -4,8 +4,8 @@
 // of a seat with no move at all.
 
 #include "opponent/scripted_draws.hpp"
-#include "play.hpp"
-#include "solver.hpp"
+#include "strength/play.hpp"
+#include "strength/solver.hpp"
 
 #include <gtest/gtest.h>
 
@@ -69,8 +69,8 @@ TEST_P(GreedySeat, DrawsALegalMove) {
 
 TEST_P(GreedySeat, LosesTheLastMoveToPlayerOne) {
   const NoMoveOfItsSide& spot = GetParam();
-  Search search{{Strategy::random, Strategy::greedy, !spot.mover_even}, {}};
-  EXPECT_EQ(player_one_win_chance(search, {spot.pool, spot.number}), 1.0);
+  const Seats seats{Strategy::random, Strategy::greedy, !spot.mover_even};
+  EXPECT_EQ(solve(build_graph({Position{spot.pool, spot.number}}), {seats})[0][0], 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(NoMoveOfItsSide, GreedySeat, testing::ValuesIn(kNoSideSpots),
