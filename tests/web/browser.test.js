@@ -12,7 +12,7 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const driver = require('./page_driver');
+const driver = require('../support/page_driver');
 
 const {
   waitForScreen, waitForText, waitForMenu, waitForTurn, waitForPauseOrMove, movePrompt, pausePrompt, lastLine,

@@ -10,7 +10,7 @@
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { KnownDevices } = require('puppeteer-core');
-const driver = require('./page_driver');
+const driver = require('../support/page_driver');
 
 const {
   waitForScreen, waitForText, waitForMenu, waitForTurn, waitForPauseOrMove, movePrompt, pausePrompt, lastLine,
