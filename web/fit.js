@@ -92,13 +92,6 @@ export function fitToScreen(term, host, touch) {
     const { columns, fontSize } = chooseFit(room, cellPerFontPixel);
     if (columns !== term.cols) term.resize(columns, rows);
     if (term.options.fontSize !== fontSize) term.options.fontSize = fontSize;
-    // The cells are whole device pixels: at some sizes the terminal comes
-    // out a little wider than reckoned, and steps down until it fits.
-    let size = fontSize;
-    while (screenSize().width > room.width && size > smallestFont) {
-      size -= 0.25;
-      term.options.fontSize = size;
-    }
   }
 
   let pending = false;
