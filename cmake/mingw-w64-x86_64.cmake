@@ -13,6 +13,10 @@ set(CMAKE_C_COMPILER ${TALLYQUIBBLE_MINGW_TRIPLET}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${TALLYQUIBBLE_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${TALLYQUIBBLE_MINGW_TRIPLET}-windres)
 
+# Reproducible builds: no link time in the .exe's header, so two builds of
+# the same sources give the same program.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,--no-insert-timestamp)
+
 set(CMAKE_FIND_ROOT_PATH /usr/${TALLYQUIBBLE_MINGW_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

@@ -24,3 +24,17 @@ find_deb() {
   deb=$1/tallyquibble_${2}_$(dpkg --print-architecture).deb
   [[ -f $deb ]] || fail "no $deb: cpack makes it (cmake --workflow --preset package)"
 }
+
+# find_rpm BUILD_DIR VERSION: the RPM cpack made there, in $rpm.
+find_rpm() {
+  rpm=$1/tallyquibble-${2}-1.$(uname -m).rpm
+  [[ -f $rpm ]] || fail "no $rpm: cpack makes it (cmake --workflow --preset package)"
+}
+
+# unpack_rpm RPM DIR: the RPM's files under DIR, as rpm would install them
+# under /, without installing anything on this machine.
+unpack_rpm() {
+  mkdir -p "$2"
+  rpm2cpio "$1" | (cd "$2" && cpio --quiet -idm --no-absolute-filenames) ||
+    fail "rpm2cpio | cpio cannot unpack $1"
+}

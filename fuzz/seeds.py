@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""The fuzz targets' first inputs, written into a folder per target.
+
+They are the inputs the test suite already plays: the scripted runs of the
+transcript and stress tests, the name and key tables, and the arithmetic's
+edge cases as moves. The committed corpus is what libFuzzer's merge keeps of
+these and of what fuzzing found (see run.sh).
+
+Usage: seeds.py FOLDER   (makes FOLDER/game, FOLDER/names, ...)
+"""
+
+import pathlib
+import sys
+
+UTF8, SINGLE_BYTE, SHIFT_JIS, GBK, KOREAN, BIG5 = range(6)
+
+# The game: encoding, draw count, draws, then what is typed.
+MENU_TOUR = b"91x3"
+TWO_PLAYER = b"22Ann\nBob\ne x7*3+1*3-2/4+5*6/8+9-0 3"
+STRESS_TWO_PLAYER = (b"42x2Bartholomew Fitzgerald the Third\n\xc3\x89milie \xe2\x82\xac\n"
+                     b"Oo\x7fx7*3+1*3-2/0/4+5q6*6/8+a+9-0 3")
+CRLF_NAMES = (b"22M\xc3\xb6nkey \xc2\x9b\xf0\x9f\x90\x92 Fan\x1b Club M.\r\n" + b"\xc3\xa9" * 20 +
+              b"\t\xc3\xb1and\xc3\xba\r\ne 0+1+2+3+4+5+6+7+8+9 3")
+
+
+def one_player(level, draws):
+    return bytes([UTF8, len(draws)]) + bytes(draws) + (
+        b"21Mara\n" + str(level).encode() + b"o 5" + b" +0 +1 +2 +3 +4 +5 +6 +7 +8 +9" * 3 + b" 3")
+
+
+GAMES = {
+    "menu_tour": bytes([UTF8, 0]) + MENU_TOUR,
+    "two_player": bytes([UTF8, 0]) + TWO_PLAYER,
+    "stress_two_player": bytes([UTF8, 0]) + STRESS_TWO_PLAYER,
+    "crlf_names": bytes([UTF8, 0]) + CRLF_NAMES,
+    "shift_jis_names": bytes([SHIFT_JIS, 0]) + b"22\x93\xfa\x96\x7b\x81\nA\x81\ne 1*2 ",
+    "blindfolded": one_player(1, [0, 3, 1, 7, 2, 2, 3, 9, 0, 0, 1, 4]),
+    "eye_patch": one_player(2, [2, 8, 3, 1, 0, 0, 1, 5]),
+    "barrel": one_player(3, [1, 2, 3, 4, 5, 6, 7, 8]),
+    "end_of_input_mid_line": bytes([UTF8, 0]) + b"22Ann",
+}
+
+NAMES = {
+    "utf8_letters_and_emoji": bytes([UTF8]) + "Mönkey 🐒 Fan Club M.".encode(),
+    "utf8_too_long": bytes([UTF8]) + b"Bartholomew Fitzgerald the Third",
+    "utf8_lone_leads": bytes([UTF8]) + b"ABCDEFGHIJKLMNOPQ\xc3\xc3\xc3",
+    "utf8_c1_and_controls": bytes([UTF8]) + b"A\xc2\x85B\x1b[31mC\x9bD\r",
+    "utf8_surrogate_and_overlong": bytes([UTF8]) + b"\xed\xa0\x80\xc0\xaf\xf4\x90\x80\x80",
+    "single_byte_umlaut": bytes([SINGLE_BYTE]) + b"M\x81ller\x7f\x01",
+    "shift_jis_pair_cut": bytes([SHIFT_JIS]) + b"\x93\xfa\x96\x7b\x81",
+    "gbk_pairs": bytes([GBK]) + b"\xd6\xd0\xce\xc4\x81\x30",
+    "korean_pairs": bytes([KOREAN]) + b"\xb0\xa1\x81\x41\xfe",
+    "big5_pairs": bytes([BIG5]) + b"\xa4\xa4\xa4\xe5\xa1\x80",
+}
+
+KEYS = {
+    "ascii": b"1e*\r\x7f\t",
+    "escapes": b"\x1b\x1b[A7\x1bOP\x1bx1\x1b[1;5",
+    "csi_cut_by_enter": b"\x1b[1\r",
+    "utf8_characters": b"\xc3\xa91\xe6\x95\xb0\xf0\x9f\x90\x922\xc4\xab",
+    "malformed_utf8": b"\xa91\xc0\xaf\xe0\x80\xaf\xed\xa0\x80\xf4\x90\x80\x80\xf5\x80\xe91",
+    "cut_short": b"\xe6\x95\x1b[B\x1b\xc3\xa9\xf0\x9f\x90",
+    "long_csi": b"\x1b[" + b"1;" * 20 + b"~",
+    # Five bytes an event: pressed, virtual key (low, high), UTF-16 unit.
+    "console_events": bytes([1, 0x41, 0, 0x61, 0, 0, 0x41, 0, 0x61, 0, 1, 0x26, 0, 0, 0,
+                             1, 0, 0, 0x3d, 0xd8, 1, 0, 0, 0x12, 0xdc, 0, 0x12, 0, 0x31, 0]),
+}
+
+
+def moves(start, *pairs):
+    """A game's start digit and moves, as the numbers target reads them."""
+    body = bytes([start]) + b"".join(bytes(["+-*/".index(op), digit]) for op, digit in pairs)
+    return bytes([len(body)]) + body
+
+
+NUMBERS = {
+    "seven_over_three_minus_one": moves(7, ("/", 3), ("-", 1)),
+    "six_over_five_minus_one": moves(6, ("/", 5), ("-", 1)),
+    "nine_over_four_minus_two": moves(9, ("/", 4), ("-", 2)),
+    "largest_game": moves(1, ("+", 2), ("*", 3), ("*", 4), ("*", 5), ("*", 6), ("*", 7), ("*", 8), ("*", 9)),
+    "most_negative_game": moves(0, ("-", 1), ("-", 2), ("*", 3), ("*", 4), ("*", 5), ("*", 6), ("*", 7),
+                                ("*", 8), ("*", 9)),
+    "halves": moves(1, ("/", 2), ("/", 4), ("*", 3), ("/", 8)),
+    "beyond_a_game": bytes([0]) + bytes([2, 9]) * 12,
+    "tiny_doubles": bytes([0]) + bytes(8) +
+    b"\x00\x00\x00\x00\x00\x00\xf0\x3e",
+}
+
+
+def main():
+    root = pathlib.Path(sys.argv[1])
+    for target, seeds in (("game", GAMES), ("names", NAMES), ("keys", KEYS), ("numbers", NUMBERS)):
+        folder = root / target
+        folder.mkdir(parents=True, exist_ok=True)
+        for name, data in seeds.items():
+            (folder / name).write_bytes(data)
+
+
+if __name__ == "__main__":
+    main()
