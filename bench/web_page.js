@@ -12,13 +12,17 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const driver = require('../tests/web/page_driver');
+const driver = require('../tests/support/page_driver');
 
 const siteDir = process.argv[2];
 const chromiumPath = process.argv[3] || '/usr/bin/chromium';
 const { PredefinedNetworkConditions } = require('puppeteer-core');
 
-const criticalFiles = ['index.html', 'page.js', 'page.css', 'tallyquibble.js', 'tallyquibble.wasm', 'xterm.js', 'xterm.css'];
+// The page's own modules are every script of the site but the game's,
+// xterm.js's and the service worker.
+const pageModules = fs.readdirSync(siteDir)
+  .filter((name) => name.endsWith('.js') && !['tallyquibble.js', 'xterm.js', 'sw.js'].includes(name)).sort();
+const criticalFiles = ['index.html', ...pageModules, 'page.css', 'tallyquibble.js', 'tallyquibble.wasm', 'xterm.js', 'xterm.css'];
 const apartFiles = ['sw.js', 'manifest.webmanifest', 'tallyquibble.svg', 'tallyquibble.ico', 'tallyquibble-192.png',
   'tallyquibble-512.png', 'tallyquibble-maskable-192.png', 'tallyquibble-maskable-512.png'];
 const loads = 5;

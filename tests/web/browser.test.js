@@ -10,9 +10,9 @@
 // puppeteer-core.
 'use strict';
 
-const { test, before, after } = require('node:test');
+const { describe, test: nodeTest, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const driver = require('./page_driver');
+const driver = require('../support/page_driver');
 
 const {
   waitForScreen, waitForText, waitForMenu, waitForTurn, waitForPauseOrMove, movePrompt, pausePrompt, lastLine,
@@ -30,6 +30,14 @@ after(async () => {
   if (chromium) await chromium.close();
   if (site) await site.close();
 });
+
+// The tests run side by side, each in pages of its own in the one browser:
+// most of a game's time goes on its own waits (the title, the farewell).
+const sideBySide = 4;
+const tests = [];
+function test(name, body) {
+  tests.push({ name, body });
+}
 
 // A character typed on a keyboard that has it, as on a French layout: the
 // key events such a key sends, given to the terminal's text field.
@@ -80,7 +88,7 @@ test('the page: title, language, the line on keys, an 80 by 25 terminal with foc
     return {
       title: document.title,
       lang: document.documentElement.lang,
-      help: document.getElementById('how-to-play').textContent.replace(/\s+/g, ' '),
+      help: document.getElementById('how-to-play').innerText.replace(/\s+/g, ' '),
       rows: rows.length,
       columns: rows[0].textContent.length,
       focused: document.activeElement === document.querySelector('#terminal textarea'),
@@ -91,6 +99,7 @@ test('the page: title, language, the line on keys, an 80 by 25 terminal with foc
   assert.equal(facts.title, 'Tallyquibble');
   assert.equal(facts.lang, 'en');
   assert.match(facts.help, /Keys go straight to the game/);
+  assert.doesNotMatch(facts.help, /tap/i);
   assert.match(facts.help, /end it with Enter/);
   assert.match(facts.help, /A move is an operator \(\+ - \* \/\), then a digit/);
   assert.ok(Math.abs(facts.marginLeft - facts.marginRight) <= 1, JSON.stringify(facts));
@@ -314,6 +323,18 @@ async function toFirstMove(page) {
   await waitForTurn(page, 'Bob', '7');
 }
 
+const refusal = 'That is not a valid choice!  Pick again:';
+
+// Text that lands in the terminal's field in one piece with no key press,
+// as a paste or a phone's keyboard may deliver it.
+async function typeAtOnce(page, text) {
+  await page.evaluate((typed) => {
+    const field = document.querySelector('#terminal textarea');
+    field.value = typed;
+    field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText', data: typed }));
+  }, text);
+}
+
 // The row of the screen that starts with `start`.
 async function rowStartingWith(page, start) {
   return (await driver.screenLines(page)).find((line) => line.startsWith(start));
@@ -361,6 +382,47 @@ const keyReadingCases = [
       lines = await waitForText(page, 'Pick again: 9');
       assert.equal(countOf(lines, 'That is not a valid choice!'), 2, lines.join('\n'));
       assert.ok(!lines.join('\n').includes('OP'), lines.join('\n'));
+    },
+  },
+  {
+    name: 'é and 🐒 at the menu are one refused key each, nothing echoed',
+    async play(page) {
+      const menuEnd = (await waitForMenu(page)).lastIndexOf('*'.repeat(56));
+      await typeCharacterKey(page, 'é');
+      await waitForText(page, refusal);
+      await page.keyboard.sendCharacter('🐒');
+      await page.keyboard.type('9');
+      const lines = await waitForScreen(page, (shown, refused) => shown.filter((line) => line.startsWith(refused)).length === 3, refusal);
+      assert.deepEqual(lines.slice(menuEnd + 1).filter((line) => line !== ''), [refusal, `${refusal} 9`, refusal]);
+    },
+  },
+  {
+    name: 'ESC ESC [ A in one piece of input is two refused keys, nothing echoed, as on a terminal',
+    async play(page) {
+      const menuEnd = (await waitForMenu(page)).lastIndexOf('*'.repeat(56));
+      await typeAtOnce(page, '\x1b\x1b[A');
+      await waitForScreen(page, (shown, refused) => shown.filter((line) => line.startsWith(refused)).length === 2, refusal);
+      await page.keyboard.type('9');
+      const lines = await waitForScreen(page, (shown, refused) => shown.filter((line) => line.startsWith(refused)).length === 3, refusal);
+      assert.deepEqual(lines.slice(menuEnd + 1).filter((line) => line !== ''), [refusal, `${refusal} 9`, refusal]);
+    },
+  },
+  {
+    name: 'a phone keyboard\'s Backspace on the empty field (beforeinput alone) takes back a character of the name',
+    async play(page) {
+      await toFirstName(page);
+      for (const character of 'Annx') await page.keyboard.sendCharacter(character);
+      await waitForText(page, 'first name?  Annx');
+      const kept = await page.evaluate(() => {
+        const field = document.querySelector('#terminal textarea');
+        const event = new InputEvent('beforeinput', { bubbles: true, cancelable: true, inputType: 'deleteContentBackward' });
+        field.dispatchEvent(event);
+        return { field: field.value, cancelled: event.defaultPrevented };
+      });
+      assert.deepEqual(kept, { field: '', cancelled: true });
+      await waitForScreen(page, (lines) => lines.includes('Player One, What is your first name?  Ann'));
+      await page.keyboard.type('\nBob\n');
+      await waitForText(page, 'Ann, would you like to be even or odd (e/o)?');
     },
   },
   {
@@ -436,34 +498,46 @@ for (const { name, reach, text, shows } of textWithoutKeysCases) {
 }
 
 // An input method composes a character before it commits it: nothing of it
-// reaches the game until the commit, and then exactly once (the events of
-// a commit as Chromium and Firefox send them: compositionend, then input).
-test('a composed character counts once, when it is committed', async () => {
-  const { page, problems } = await openGame();
-  await toFirstName(page);
-  await page.keyboard.type('Ann');
-  await waitForText(page, 'first name?  Ann');
-  const compose = (step) => page.evaluate((kind) => {
-    const field = document.querySelector('#terminal textarea');
-    if (kind === 'start') {
-      field.dispatchEvent(new CompositionEvent('compositionstart', { bubbles: true, data: '' }));
-      field.dispatchEvent(new CompositionEvent('compositionupdate', { bubbles: true, data: 'ë' }));
-      field.value = 'ë';
-      field.dispatchEvent(new InputEvent('input', { bubbles: true, isComposing: true, inputType: 'insertCompositionText', data: 'ë' }));
-    } else {
-      field.dispatchEvent(new CompositionEvent('compositionend', { bubbles: true, data: 'ë' }));
-      field.dispatchEvent(new InputEvent('input', { bubbles: true, isComposing: false, inputType: 'insertCompositionText', data: 'ë' }));
-    }
-    return { field: field.value, shown: document.getElementById('composing').textContent };
-  }, step);
-  // Held, and shown as held, until committed.
-  assert.deepEqual(await compose('start'), { field: 'ë', shown: 'ë' }, 'the letter left the field while still composed');
-  assert.deepEqual(await compose('end'), { field: '', shown: '' });
-  await page.keyboard.type('\nBob\n');
-  await waitForText(page, 'Annë, would you like to be even or odd (e/o)?');
-  assert.deepEqual(problems, []);
-  await page.close();
-});
+// reaches the game until the commit, and then exactly once. Browsers differ
+// in the order of a commit's events: Chromium and Firefox send
+// compositionend, then input; others send their last input event before
+// compositionend, and none after it.
+const compositionOrders = [
+  { name: 'compositionend, then input', inputAfterEnd: true },
+  { name: 'the last input before compositionend', inputAfterEnd: false },
+];
+
+for (const { name, inputAfterEnd } of compositionOrders) {
+  test(`a composed character counts once, when it is committed (${name})`, async () => {
+    const { page, problems } = await openGame();
+    await toFirstName(page);
+    await page.keyboard.type('Ann');
+    await waitForText(page, 'first name?  Ann');
+    const compose = (step) => page.evaluate((kind, after) => {
+      const field = document.querySelector('#terminal textarea');
+      if (kind === 'start') {
+        field.dispatchEvent(new CompositionEvent('compositionstart', { bubbles: true, data: '' }));
+        field.dispatchEvent(new CompositionEvent('compositionupdate', { bubbles: true, data: 'ë' }));
+        field.value = 'ë';
+        field.dispatchEvent(new InputEvent('input', { bubbles: true, isComposing: true, inputType: 'insertCompositionText', data: 'ë' }));
+      } else {
+        field.dispatchEvent(new CompositionEvent('compositionend', { bubbles: true, data: 'ë' }));
+        if (after) {
+          field.dispatchEvent(new InputEvent('input', { bubbles: true, isComposing: false, inputType: 'insertCompositionText', data: 'ë' }));
+        }
+      }
+      return { field: field.value, shown: document.getElementById('composing').textContent };
+    }, step, inputAfterEnd);
+    // Held, and shown as held, until committed.
+    assert.deepEqual(await compose('start'), { field: 'ë', shown: 'ë' }, 'the letter left the field while still composed');
+    assert.deepEqual(await compose('end'), { field: '', shown: '' });
+    await waitForText(page, 'first name?  Annë');
+    await page.keyboard.type('\nBob\n');
+    await waitForText(page, 'Annë, would you like to be even or odd (e/o)?');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+}
 
 // What the polite region holds: the lines of what the game wrote since the
 // last answer, never a border, never xterm.js's "Too much output".
@@ -565,4 +639,8 @@ test('opened from disk, the page says it must be served, and how', async () => {
   assert.match(said, /must be served/);
   assert.ok(said.includes(`python3 -m http.server -d '${folder}/' 8000`), said);
   await page.close();
+});
+
+describe('at a desk', { concurrency: sideBySide }, () => {
+  for (const { name, body } of tests) nodeTest(name, body);
 });

@@ -6,7 +6,8 @@
 //
 //   node node_console.js <the game's .js> [<its .wasm>] [-- <the game's arguments>]
 //
-// The .wasm is handed over as bytes: the same files the site serves, with no
+// The terminal is the one src/platform/web.cpp describes. The .wasm is
+// handed over as bytes: the same files the site serves, with no
 // fetch under Node.
 'use strict';
 
@@ -14,7 +15,8 @@ const fs = require('node:fs');
 const path = require('node:path');
 
 // Bytes of a stream, awaited one at a time: a pending promise while none
-// has arrived, -1 once the stream has ended.
+// has arrived, -1 once the stream has ended, and -2 when a wait of
+// `waitMs` passed with none.
 function byteSource(stream) {
   const queue = [];
   let head = 0;
@@ -32,11 +34,18 @@ function byteSource(stream) {
     ended = true;
     wakeReader();
   });
-  return async function nextByte() {
-    while (head === queue.length && !ended) {
+  return async function nextByte(kind, waitMs) {
+    let timedOut = false;
+    const timer = waitMs === undefined ? null : setTimeout(() => {
+      timedOut = true;
+      wakeReader();
+    }, waitMs);
+    while (head === queue.length && !ended && !timedOut) {
       await new Promise((resolve) => { wake = resolve; });
     }
-    return head < queue.length ? queue[head++] : -1;
+    clearTimeout(timer);
+    if (head < queue.length) return queue[head++];
+    return ended ? -1 : -2;
   };
 }
 
@@ -53,19 +62,13 @@ function writeAll(fd, bytes) {
   }
 }
 
+// A pipe takes no escapes: the game reads every byte as a key and a line up
+// to its newline itself, so no line editing is asked for.
 function pipeTerminal(input, outputFd) {
-  const nextByte = byteSource(input);
   return {
     takesEscapes: false,
     write: (bytes) => writeAll(outputFd, bytes),
-    key: nextByte,
-    async line(capacity) {
-      const kept = [];
-      for (let byte = await nextByte(); byte >= 0 && byte !== 10; byte = await nextByte()) {
-        if (kept.length < capacity) kept.push(byte);
-      }
-      return Uint8Array.from(kept);
-    },
+    byte: byteSource(input),
   };
 }
 

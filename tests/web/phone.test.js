@@ -7,10 +7,10 @@
 // puppeteer-core and axe-core. RELEASE: the project's version.
 'use strict';
 
-const { test, before, after } = require('node:test');
+const { describe, test: nodeTest, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { KnownDevices } = require('puppeteer-core');
-const driver = require('./page_driver');
+const driver = require('../support/page_driver');
 
 const {
   waitForScreen, waitForText, waitForMenu, waitForTurn, waitForPauseOrMove, movePrompt, pausePrompt, lastLine,
@@ -28,6 +28,14 @@ after(async () => {
   if (chromium) await chromium.close();
   if (site) await site.close();
 });
+
+// The tests run side by side, each in pages of its own in the one browser:
+// most of a game's time goes on its own waits (the title, the farewell).
+const sideBySide = 4;
+const tests = [];
+function test(name, body) {
+  tests.push({ name, body });
+}
 
 const androidAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) ' +
   'Chrome/120.0.0.0 Mobile Safari/537.36';
@@ -50,6 +58,10 @@ const profiles = {
   'iPhone 13 landscape': KnownDevices['iPhone 13 landscape'],
   'small phone 360x640': phone(360, 640, 2),
   'small phone 640x360': phone(640, 360, 2),
+  // Odd sizes at three device pixels to the CSS pixel, where a cell's
+  // width rounds to whole device pixels.
+  'phone 375x667 at 3x': phone(375, 667, 3),
+  'phone 393x851 at 3x': phone(393, 851, 3),
   'iPad Mini': KnownDevices['iPad Mini'],
   'desk 1280x800': desk(1280, 800),
   'desk 1920x1080': desk(1920, 1080),
@@ -81,6 +93,8 @@ function measureInPage() {
     boxBottom: rect(rows[7]).bottom,
     screen: rect(document.querySelector('.xterm-screen')),
     padShown,
+    help: getComputedStyle(document.getElementById('how-to-play')).display === 'none' ? ''
+      : document.getElementById('how-to-play').innerText.replace(/\s+/g, ' '),
     buttons: padShown ? [...document.querySelectorAll('#pad .keys button')].map(rect) : [],
   };
 }
@@ -108,6 +122,11 @@ function assertFits(facts, width, height, touch) {
   assert.ok(facts.fontSize >= 10, about);
   assert.ok(facts.columns >= 56 && facts.columns <= 80 && facts.rowCount === 25, about);
   assert.equal(facts.padShown, touch, about);
+  // The line on keys speaks of the keys there are: taps on a touch screen.
+  if (facts.help !== '') {
+    assert.equal(/Keys go straight to the game as you press them/.test(facts.help), !touch, about);
+    assert.equal(/Each tap of a key below goes straight to the game/.test(facts.help), touch, about);
+  }
   for (const button of facts.buttons) {
     assert.ok(button.width >= 44 && button.height >= 44, about);
     assert.ok(button.left >= 0 && button.right <= width, about);
@@ -178,9 +197,13 @@ async function typeName(page, prompt, name) {
   assert.match(hint, /Type your name/);
   await (await page.$('#show-keyboard')).tap();
   assert.ok(await page.evaluate(() => document.activeElement === document.querySelector('#terminal textarea')));
-  for (const character of name) await page.keyboard.sendCharacter(character);
-  await waitForScreen(page, (lines, [asked, typed]) =>
-    lines.some((line) => line.startsWith(asked) && line.endsWith(` ${typed}`)), [prompt, name]);
+  // A slip, then the pad's Backspace takes it back.
+  for (const character of `${name}x`) await page.keyboard.sendCharacter(character);
+  const shows = (typed) => waitForScreen(page, (lines, [asked, wanted]) =>
+    lines.some((line) => line.startsWith(asked) && line.endsWith(` ${wanted}`)), [prompt, typed]);
+  await shows(`${name}x`);
+  await tap(page, 'Backspace');
+  await shows(name);
   await tap(page, 'Enter');
 }
 
@@ -395,4 +418,8 @@ test('the page can be installed: its manifest and icons', async () => {
   assert.ok(found.pageIcons.length >= 2 && found.pageIcons.every((status) => status === 200), found.pageIcons.join(' '));
   assert.deepEqual(problems, []);
   await page.close();
+});
+
+describe('on phones, tablets and desks', { concurrency: sideBySide }, () => {
+  for (const { name, body } of tests) nodeTest(name, body);
 });

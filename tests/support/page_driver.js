@@ -67,6 +67,9 @@ function serveSite(folder, { gzip = false } = {}) {
 const chromiumFlags = [
   '--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  // Pages run side by side: none is a background tab with slowed timers.
+  '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+  '--disable-backgrounding-occluded-windows',
 ];
 
 async function launchChromium(executablePath) {
@@ -88,7 +91,8 @@ async function launchChromium(executablePath) {
 }
 
 // A page of the browser (or of one of its contexts) that records every
-// console error and uncaught exception, so a test can insist there were none.
+// console error and uncaught exception, so a test can insist there were none,
+// and that holds the focus of its own even among others.
 async function openPage(browser) {
   const page = await browser.newPage();
   const problems = [];
@@ -98,6 +102,10 @@ async function openPage(browser) {
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
   await page.setViewport({ width: 1000, height: 760 });
+  // Each page has the focus as if it were the only one, so that pages side
+  // by side each keep their own.
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setFocusEmulationEnabled', { enabled: true });
   return { page, problems };
 }
 

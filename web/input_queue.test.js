@@ -1,0 +1,43 @@
+// The queue of typed bytes: text comes out as its UTF-8 bytes, in order; a
+// wait for a byte already there (0 ms) never waits; a timed wait ends.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { inputQueue } from './input_queue.js';
+
+test('input: text becomes its UTF-8 bytes in the order typed', async () => {
+  const queue = inputQueue();
+  queue.push('é');
+  queue.push('\x1b[A');
+  const bytes = [];
+  for (let i = 0; i < 5; i += 1) bytes.push(await queue.next());
+  assert.deepEqual(bytes, [0xc3, 0xa9, 0x1b, 0x5b, 0x41]);
+});
+
+test('input: asked for a byte already there, an empty queue answers -2 at once', async () => {
+  const queue = inputQueue();
+  assert.equal(await queue.next(0), -2);
+  queue.push('7');
+  assert.equal(await queue.next(0), 0x37);
+});
+
+test('input: a timed wait gives -2 when nothing came, the byte when it did', async () => {
+  const queue = inputQueue();
+  assert.equal(await queue.next(5), -2);
+  const waiting = queue.next(1000);
+  queue.push('x');
+  assert.equal(await waiting, 0x78);
+});
+
+test('input: a wait is settled by the next push', async () => {
+  const queue = inputQueue();
+  const waiting = queue.next();
+  setTimeout(() => queue.push('+'), 1);
+  assert.equal(await waiting, 0x2b);
+});
+
+test('input: clear drops what was typed for a finished game', async () => {
+  const queue = inputQueue();
+  queue.push('abc');
+  queue.clear();
+  assert.equal(await queue.next(0), -2);
+});

@@ -1,0 +1,71 @@
+// What a screen reader is told, from the game's own text: the screens of
+// the Linux build's transcripts, and the banner as the build takes it from
+// the game's source (BANNER_MODULE: the generated banner.js).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import { narration } from './narrator.js';
+
+const { bannerLines } = await import(new URL(process.env.BANNER_MODULE ?? '', `file://${process.cwd()}/`).href);
+const transcript = (name) => fs.readFileSync(new URL(`../tests/e2e/transcripts/${name}`, import.meta.url));
+
+// The lines told at each wait, given the bytes the game wrote between them.
+function told(...pieces) {
+  const narrator = narration(bannerLines);
+  return pieces.map((piece) => {
+    narrator.written(typeof piece === 'string' ? new TextEncoder().encode(piece) : piece);
+    return narrator.take();
+  });
+}
+
+// The screens of a transcript, cut at each clear (a form feed).
+function screens(name) {
+  return transcript(name).toString('utf8').split('\f');
+}
+
+test('narrator: the banner module is the game\'s box of eight lines', () => {
+  assert.equal(bannerLines.length, 8);
+  assert.match(bannerLines[0], /^\*{56}$/);
+});
+
+const screenCases = [
+  { name: 'the title picture is the game\'s name, once', transcript: 'two_player_game.txt', screen: 1,
+    lines: ['Tallyquibble'] },
+  { name: 'the menu: its lines without the box, the tab a space', transcript: 'two_player_game.txt', screen: 2,
+    lines: ['Welcome to Tallyquibble, by Mara and Teodor!', 'What would you like to do?',
+      '(1) Find out how to play the game.', '(2) Play the game.', '(3) Quit', '2'] },
+  { name: 'a screen under the banner: its question alone', transcript: 'two_player_game.txt', screen: 4,
+    lines: ['Player One, What is your first name?'] },
+  { name: 'a screen with nothing but the banner tells nothing', transcript: 'two_player_game.txt', screen: 6,
+    lines: [] },
+];
+
+for (const { name, transcript: file, screen, lines } of screenCases) {
+  test(`narrator: ${name}`, () => assert.deepEqual(told(screens(file)[screen])[0], lines));
+}
+
+test('narrator: no banner line is told in a whole game', () => {
+  const [lines] = told(transcript('two_player_game.txt'));
+  const inside = bannerLines.map((line) => line.replace(/^\*|\*$/g, '').trim()).filter((line) => line !== '');
+  assert.ok(inside.length > 0);
+  for (const line of inside) assert.ok(!lines.includes(line), line);
+  assert.ok(lines.includes('How many players are there? (1/2) 2'), lines.join('\n'));
+});
+
+test('narrator: escape sequences, CR and blank lines are not told', () => {
+  assert.deepEqual(told('\x1b[93;44m\x1b[H\x1b[2J\x1b[3JHello\r\n\n\x1b[Aagain\n')[0], ['Hello', 'again']);
+});
+
+test('narrator: the key the game echoes after an answer is not told again', () => {
+  const narrator = narration(bannerLines);
+  narrator.written(new TextEncoder().encode('Pick again: '));
+  assert.deepEqual(narrator.take(), ['Pick again:']);
+  narrator.answered('9');
+  narrator.written(new TextEncoder().encode('9\nThat is not a valid choice!\n'));
+  assert.deepEqual(narrator.take(), ['That is not a valid choice!']);
+});
+
+test('narrator: a character cut between two writes is never garbled', () => {
+  const bytes = new TextEncoder().encode('Zoë, pick\n');
+  assert.deepEqual(told(bytes.subarray(0, 3), bytes.subarray(3)), [['Zo'], ['ë, pick']]);
+});
