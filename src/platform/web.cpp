@@ -173,15 +173,11 @@ void colour_console() {
 void clear_console() { std::cout << (takes_escapes() ? home_and_erase : "\f"); }
 
 void pause_console() {
-  std::cout << pause_message;
-  await_key(Wait::pause);
-  std::cout << '\n';
+  pause_for_any_key([] { return await_key(Wait::pause); });
 }
 
 int read_key() {
-  const int key = await_key(Wait::key);
-  if (echoes_key(key)) std::cout << static_cast<char>(key);
-  return key;
+  return read_echoed_key([] { return await_key(Wait::key); });
 }
 
 std::string read_line() { return takes_escapes() ? read_edited_line() : read_piped_line(); }
