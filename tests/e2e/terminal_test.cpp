@@ -3,7 +3,7 @@
 // sends it as an escape sequence, a key typed while the game is busy shown
 // once when it is read, and a terminal left as it was found.
 
-#include "real_game.hpp"
+#include "support/real_game.hpp"
 
 #include <gtest/gtest.h>
 
@@ -256,7 +256,9 @@ TEST_P(ColourOnATerminal, PaintsBrightYellowOnBlueUnlessNoColorAsks) {
   const std::string screen = game.output().substr(0, game.wait_past(menu_end, 0));
   const bool any_colour = std::regex_search(screen, std::regex("\x1b\\[[0-9;]*m"));
   EXPECT_EQ(any_colour, GetParam().coloured);
-  if (GetParam().coloured) EXPECT_EQ(screen.find(colour), 0u) << "before anything else";
+  if (GetParam().coloured) {
+    EXPECT_EQ(screen.find(colour), 0u) << "before anything else";
+  }
   EXPECT_NE(screen.find(clear), std::string::npos) << "the screen is still cleared";
 }
 

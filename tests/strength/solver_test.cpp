@@ -3,7 +3,7 @@
 // positions have two to four digits left and numbers that round on a half,
 // sit on a tenth, or are negative.
 
-#include "opponent/scripted_draws.hpp"
+#include "support/scripted_draws.hpp"
 #include "play.hpp"
 #include "rules/arithmetic.hpp"
 #include "solver.hpp"
