@@ -1,12 +1,16 @@
-# tq_add_nested_build(TEST PRESET TREE [SETTINGS NAME=VALUE...]): the test
-# TEST configures PRESET's build in TREE, inside this build tree, with the
-# cache SETTINGS on top of the preset's, and builds it, doing nothing that is
-# already up to date. It is also a fixture of the same name, which the tests
-# that run in TREE require. It keeps every core it can get busy
-# (cpu_slots.cmake), so two nested builds never compete for them; one with
-# a higher COST starts first, and overlaps the native tests that only wait.
+# tq_add_nested_build(TEST PRESET TREE [COST N] [SLOTS N]
+#                     [SETTINGS NAME=VALUE...])
+#
+# The test TEST configures PRESET's build in TREE, inside this build tree,
+# with the cache SETTINGS on top of the preset's, and builds it, doing
+# nothing that is already up to date. It is also a fixture of the same name,
+# which the tests that run in TREE require. It builds with every core it can
+# get and by default holds them all (cpu_slots.cmake), so it starts alone;
+# SLOTS 1 lets it start beside tests that hold a core, at the price of
+# sharing it. Of two nested builds, the one with the higher COST starts
+# first; either overlaps the native tests that only wait.
 function(tq_add_nested_build test preset tree)
-  cmake_parse_arguments(PARSE_ARGV 3 nested "" "COST" "SETTINGS")
+  cmake_parse_arguments(PARSE_ARGV 3 nested "" "COST;SLOTS" "SETTINGS")
   list(TRANSFORM nested_SETTINGS PREPEND -D)
   # MAKEFLAGS of an outer make would hand the nested one its job slots.
   add_test(NAME ${test}
@@ -16,6 +20,9 @@ function(tq_add_nested_build test preset tree)
   if(NOT nested_COST)
     set(nested_COST 100000)
   endif()
-  set_tests_properties(${test} PROPERTIES FIXTURES_SETUP ${test} TIMEOUT 1200
-                       RESOURCE_GROUPS cpus:${tq_all_cores} COST ${nested_COST})
+  if(NOT nested_SLOTS)
+    set(nested_SLOTS ${tq_all_cores})
+  endif()
+  set_tests_properties(${test} PROPERTIES FIXTURES_SETUP ${test} TIMEOUT 1200 LABELS ${preset}
+                       RESOURCE_GROUPS cpus:${nested_SLOTS} COST ${nested_COST})
 endfunction()
