@@ -11,6 +11,9 @@
 # first; either overlaps the native tests that only wait.
 function(tq_add_nested_build test preset tree)
   cmake_parse_arguments(PARSE_ARGV 3 nested "" "COST;SLOTS" "SETTINGS")
+  # A nested tree tests this build's game on another platform, so it keeps
+  # this build's waits.
+  list(PREPEND nested_SETTINGS TALLYQUIBBLE_WAIT_DIVISOR=${TALLYQUIBBLE_WAIT_DIVISOR})
   list(TRANSFORM nested_SETTINGS PREPEND -D)
   # MAKEFLAGS of an outer make would hand the nested one its job slots.
   add_test(NAME ${test}
