@@ -3,7 +3,7 @@
 #
 # The test TEST configures PRESET's build in TREE, inside this build tree,
 # with the cache SETTINGS on top of the preset's, and builds it, doing
-# nothing that is already up to date. It is also a fixture of the same name,
+# nothing that is already up to date (cmake/nested_build.sh). It is also a fixture of the same name,
 # which the tests that run in TREE require. It builds with every core it can
 # get and by default holds them all (cpu_slots.cmake), so it starts alone;
 # SLOTS 1 lets it start beside tests that hold a core, at the price of
@@ -15,11 +15,9 @@ function(tq_add_nested_build test preset tree)
   # this build's waits.
   list(PREPEND nested_SETTINGS TALLYQUIBBLE_WAIT_DIVISOR=${TALLYQUIBBLE_WAIT_DIVISOR})
   list(TRANSFORM nested_SETTINGS PREPEND -D)
-  # MAKEFLAGS of an outer make would hand the nested one its job slots.
   add_test(NAME ${test}
-           COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS
-                   sh -c "cmake=$0 source=$1 tree=$2 preset=$3 jobs=$4 && shift 4 && \"$cmake\" -S \"$source\" -B \"$tree\" --preset $preset \"$@\" >/dev/null && \"$cmake\" --build \"$tree\" --parallel $jobs"
-                   ${CMAKE_COMMAND} ${PROJECT_SOURCE_DIR} ${tree} ${preset} ${tq_all_cores} ${nested_SETTINGS})
+           COMMAND /bin/sh ${PROJECT_SOURCE_DIR}/cmake/nested_build.sh ${CMAKE_COMMAND}
+                   ${PROJECT_SOURCE_DIR} ${tree} ${preset} ${tq_all_cores} ${nested_SETTINGS})
   if(NOT nested_COST)
     set(nested_COST 100000)
   endif()
