@@ -77,6 +77,8 @@ std::string read_line() {
 TextEncoding input_encoding() { return TextEncoding::utf8; }
 
 void sleep_ms(int milliseconds) {
+  // A test build shortens the game's fixed waits (cmake/game_waits.cmake).
+  milliseconds /= TALLYQUIBBLE_WAIT_DIVISOR;
   posix::make_ready();
   flush_output();
   timespec left{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};

@@ -280,6 +280,8 @@ TextEncoding input_encoding() {
 }
 
 void sleep_ms(int milliseconds) {
+  // A test build shortens the game's fixed waits (cmake/game_waits.cmake).
+  milliseconds /= TALLYQUIBBLE_WAIT_DIVISOR;
   flush_output();
   Sleep(static_cast<DWORD>(milliseconds));
 }

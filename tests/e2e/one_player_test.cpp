@@ -2,7 +2,7 @@
 // a script that reads the screen before every answer, as a person would:
 // the Monkey draws its moves by chance, so the script cannot know them.
 
-#include "real_game.hpp"
+#include "support/real_game.hpp"
 
 #include <gtest/gtest.h>
 

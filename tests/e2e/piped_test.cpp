@@ -1,7 +1,7 @@
 // The real game played from a script through pipes: what it writes must be
 // the same, byte for byte, every time.
 
-#include "real_game.hpp"
+#include "support/real_game.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // screen again (in colour only where colour is wanted) and returns to the
 // same wait in key mode; a resized window changes nothing at all.
 
-#include "real_game.hpp"
+#include "support/real_game.hpp"
 
 #include <gtest/gtest.h>
 

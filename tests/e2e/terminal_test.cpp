@@ -4,7 +4,7 @@
 // once when it is read, key mode held but while a name is typed, and a
 // terminal left as it was found.
 
-#include "real_game.hpp"
+#include "support/real_game.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "opponent/choice.hpp"
 #include "rules/arithmetic.hpp"
-#include "scripted_draws.hpp"
+#include "support/scripted_draws.hpp"
 
 #include <gtest/gtest.h>
 

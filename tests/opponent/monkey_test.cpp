@@ -4,7 +4,7 @@
 #include "opponent/choice.hpp"
 #include "opponent/monkey.hpp"
 #include "rules/arithmetic.hpp"
-#include "scripted_draws.hpp"
+#include "support/scripted_draws.hpp"
 #include "support/fake_platform.hpp"
 
 #include "support/case_names.hpp"

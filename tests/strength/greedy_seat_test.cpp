@@ -3,7 +3,7 @@
 // chances sum to one, and the solver scores the game that follows instead
 // of a seat with no move at all.
 
-#include "opponent/scripted_draws.hpp"
+#include "support/scripted_draws.hpp"
 #include "strength/play.hpp"
 #include "strength/solver.hpp"
 

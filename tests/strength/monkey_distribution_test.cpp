@@ -2,8 +2,8 @@
 // draw residues is enough to get it: the moves depend on the draws only
 // through r % 4 and r % 10, and a refused pair is simply drawn again.
 
-#include "opponent/scripted_draws.hpp"
 #include "strength/play.hpp"
+#include "support/scripted_draws.hpp"
 
 #include <gtest/gtest.h>
 

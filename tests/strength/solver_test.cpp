@@ -4,7 +4,7 @@
 // sit on a tenth, or are negative. And the whole game's figure that needs no
 // search to know: random play against the Blindfolded Monkey is a coin toss.
 
-#include "opponent/scripted_draws.hpp"
+#include "support/scripted_draws.hpp"
 #include "rules/arithmetic.hpp"
 #include "strength/play.hpp"
 #include "strength/solver.hpp"

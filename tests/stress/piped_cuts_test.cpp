@@ -7,7 +7,7 @@
 #include "app/main_loop.hpp"
 #include "console/screen.hpp"
 #include "console/title.hpp"
-#include "real_game.hpp"
+#include "support/real_game.hpp"
 #include "scripts.hpp"
 #include "support/fake_platform.hpp"
 

@@ -1,4 +1,7 @@
-#include "real_game.hpp"
+// The real-game driver: starts the built game as a process of its own, fed
+// through pipes or on a pseudo-terminal, and collects what it writes.
+
+#include "support/real_game.hpp"
 
 #include <algorithm>
 #include <cerrno>

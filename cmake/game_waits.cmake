@@ -1,0 +1,36 @@
+# The game's fixed waits (the title's animation, the farewell) in test
+# builds. A game the tests start sits through them every run, seconds each
+# time, while no test looks at their length; so a build that runs the tests
+# may shorten them with TALLYQUIBBLE_WAIT_DIVISOR, compiled into the
+# platform layer's sleep. The game a player gets (the play and package
+# presets) keeps the default, 1: its real waits. Included once src/ is added.
+#
+# tq_full_waits_game names a game with the real waits in every build that
+# runs the real game in its tests: the game itself when nothing is shortened,
+# else a second one, tallyquibble_full_waits, built from the same code, so
+# that a test still sees the waits at full length.
+
+set(TALLYQUIBBLE_WAIT_DIVISOR 1 CACHE STRING
+    "Divide the game's fixed waits by this (test builds only; a player's game keeps 1)")
+if(NOT TALLYQUIBBLE_WAIT_DIVISOR MATCHES "^[1-9][0-9]*$")
+  message(FATAL_ERROR "TALLYQUIBBLE_WAIT_DIVISOR must be a whole number from 1: ${TALLYQUIBBLE_WAIT_DIVISOR}")
+endif()
+target_compile_definitions(tq_platform PRIVATE TALLYQUIBBLE_WAIT_DIVISOR=${TALLYQUIBBLE_WAIT_DIVISOR})
+
+set(tq_full_waits_game tallyquibble)
+if(TALLYQUIBBLE_WAIT_DIVISOR EQUAL 1 OR NOT TALLYQUIBBLE_BUILD_TESTS OR EMSCRIPTEN)
+  return()
+endif()
+set(tq_full_waits_game tallyquibble_full_waits)
+
+get_target_property(platform_dir tq_platform SOURCE_DIR)
+get_target_property(platform_sources tq_platform SOURCES)
+list(TRANSFORM platform_sources PREPEND ${platform_dir}/)
+add_library(tq_platform_full_waits STATIC ${platform_sources})
+target_link_libraries(tq_platform_full_waits PUBLIC tq_platform_api)
+target_compile_definitions(tq_platform_full_waits PRIVATE TALLYQUIBBLE_WAIT_DIVISOR=1)
+
+get_target_property(app_dir tallyquibble SOURCE_DIR)
+add_executable(tallyquibble_full_waits ${app_dir}/main.cpp)
+target_link_libraries(tallyquibble_full_waits PRIVATE tq_app tq_platform_full_waits)
+set_target_properties(tallyquibble_full_waits PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
