@@ -4,13 +4,10 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <iostream>
 
 int main() {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   setup_console();
   play_splash();
-  const int exit_code = run_main_loop();
-  std::cout.flush();
-  return exit_code;
+  return run_main_loop();
 }
