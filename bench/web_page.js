@@ -46,7 +46,7 @@ function weigh(title, files, goal) {
 }
 
 function pageWeight() {
-  weigh('Critical path: what the first frame needs', criticalFiles, '   (goal: at most 170 KB gzip)');
+  weigh('Critical path: what the first frame needs', criticalFiles, '   (goal: at most 130 KB gzip)');
   weigh('Apart: the service worker, the manifest and the icons', apartFiles, '');
 }
 
@@ -95,7 +95,7 @@ async function slowPhone(browser, origin) {
     repeat.push(await loadToTitle(again, origin, true));
     await context.close();
   }
-  report('Fast 3G and 4x CPU slowdown, cold, navigation to the first title frame', cold, 'at most 5 s');
+  report('Fast 3G and 4x CPU slowdown, cold, navigation to the first title frame', cold, 'at most 3 s');
   report('Fast 3G and 4x CPU slowdown, repeat visit (service worker)', repeat, 'at most 2 s');
 }
 

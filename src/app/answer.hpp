@@ -3,11 +3,10 @@
 // answer given by keys.
 
 #include "platform/platform.hpp"
-
-#include <iostream>
+#include "platform/text_output.hpp"
 
 inline int read_answer_key() {
   const int key = platform::read_key();
-  std::cout << std::endl;
+  out::line();
   return key;
 }

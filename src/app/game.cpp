@@ -4,11 +4,10 @@
 #include "app/setup.hpp"
 #include "console/screen.hpp"
 #include "opponent/monkey.hpp"
+#include "platform/text_output.hpp"
 #include "rules/arithmetic.hpp"
 #include "rules/display.hpp"
 #include "rules/move_entry.hpp"
-
-#include <iostream>
 
 namespace {
 
@@ -16,33 +15,24 @@ int read_starting_digit() {
   for (;;) {
     const int digit = read_answer_key() - '0';
     if (digit >= 0 && digit <= 9) return digit;
-    std::cout << "Invalid Number! Enter a valid number:" << std::endl;
+    out::line("Invalid Number! Enter a valid number:");
   }
 }
 
-// Both forms put the same words on the screen; only how the line ends differs.
 void announce_turn(bool player_one_to_move, const std::string& player_one_name,
                    const std::string& player_two_name, const std::string& player_one_side,
                    const std::string& player_two_side) {
-  if (!player_one_to_move) {
-    std::cout << player_two_name << ", it's your turn and" << " you're trying to make it "
-              << player_two_side << "!\n";
-  } else {
-    std::cout << player_one_name << ", it's your turn and you're trying" << " to make it "
-              << player_one_side << "!" << std::endl;
-  }
+  const std::string& name = player_one_to_move ? player_one_name : player_two_name;
+  const std::string& side = player_one_to_move ? player_one_side : player_two_side;
+  out::line(name, ", it's your turn and you're trying to make it ", side, "!");
 }
 
 void show_position(double current_number, const NumberPool& pool) {
-  std::cout << "The current number is: " << format_number(current_number) << std::endl;
-  if (is_even_value(current_number)) {
-    std::cout << "The number is even.\n";
-  } else {
-    std::cout << "The number is odd." << std::endl;
-  }
-  std::cout << "The available choices are: ";
+  out::line("The current number is: ", format_number(current_number));
+  out::line(is_even_value(current_number) ? "The number is even." : "The number is odd.");
+  out::text("The available choices are: ");
   print_available(pool);
-  std::cout << std::endl;
+  out::line();
 }
 
 // Reads moves until one passes both checks; the operator is only judged
@@ -56,8 +46,7 @@ void enter_valid_move(char& last_operator, int& last_digit, const NumberPool& po
 
 void show_equation(double previous_number, char last_operator, int last_digit, double current_number) {
   draw_header();
-  std::cout << format_equation(previous_number, last_operator, last_digit, current_number)
-            << std::endl;
+  out::line(format_equation(previous_number, last_operator, last_digit, current_number));
 }
 
 }  // namespace
@@ -76,9 +65,9 @@ void play_game(NumberPool& pool, double& current_number, double& previous_number
   show_welcome(player_one_name, player_two_name, player_one_side, player_two_side);
   draw_header();
 
-  std::cout << "The available choices are: ";
+  out::text("The available choices are: ");
   print_available(pool);
-  std::cout << player_one_name << ", please enter a number to start: ";
+  out::text(player_one_name, ", please enter a number to start: ");
   last_digit = read_starting_digit();
   mark_used(pool, last_digit);
   draw_header();
@@ -98,7 +87,7 @@ void play_game(NumberPool& pool, double& current_number, double& previous_number
     enter_valid_move(last_operator, last_digit, pool);
     mark_used(pool, last_digit);
     apply_move(current_number, last_operator, last_digit);
-    std::cout << std::endl;
+    out::line();
     if (all_used(pool)) break;
 
     if (difficulty == 0) show_equation(previous_number, last_operator, last_digit, current_number);
@@ -109,13 +98,13 @@ void play_game(NumberPool& pool, double& current_number, double& previous_number
 void show_final_result(double final_number, bool player_one_even,
                        const std::string& player_one_name, const std::string& player_two_name) {
   draw_header();
-  std::cout << "The final number is " << format_number(final_number) << "." << std::endl;
+  out::line("The final number is ", format_number(final_number), ".");
   const bool even = is_even_value(final_number);
-  std::cout << (even ? "The final number is even." : "The final number is odd.") << std::endl;
+  out::line(even ? "The final number is even." : "The final number is odd.");
   if (even == player_one_even) {
-    std::cout << player_one_name << " is the winner!\n";
+    out::line(player_one_name, " is the winner!");
   } else {
-    std::cout << player_two_name << " is the Winner!" << std::endl;
+    out::line(player_two_name, " is the Winner!");
   }
   pause_screen();
   clear_screen();

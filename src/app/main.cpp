@@ -9,7 +9,7 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <iostream>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -29,9 +29,9 @@ constexpr bool kSlashQuestionIsHelp = TALLYQUIBBLE_SLASH_QUESTION_IS_HELP != 0;
 // Everything but the game itself: what to print and the status to end with.
 int answer(const LaunchDecision& decision) {
   switch (decision.launch) {
-    case Launch::help: std::cout << usage_text(kSlashQuestionIsHelp) << std::flush; return 0;
-    case Launch::version: std::cout << version_text(TALLYQUIBBLE_VERSION) << std::flush; return 0;
-    default: std::cerr << refusal_text(decision.refused) << std::flush; return kRefusedArgumentStatus;
+    case Launch::help: out::text(usage_text(kSlashQuestionIsHelp)); return 0;
+    case Launch::version: out::text(version_text(TALLYQUIBBLE_VERSION)); return 0;
+    default: std::fputs(refusal_text(decision.refused).c_str(), stderr); return kRefusedArgumentStatus;
   }
 }
 
@@ -45,7 +45,5 @@ int main(int argc, char** argv) {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   setup_console();
   play_splash();
-  const int exit_code = run_main_loop();
-  std::cout.flush();
-  return exit_code;
+  return run_main_loop();
 }

@@ -6,9 +6,9 @@
 #include "console/instructions.hpp"
 #include "console/screen.hpp"
 #include "console/title.hpp"
+#include "platform/text_output.hpp"
 #include "rules/pool.hpp"
 
-#include <iostream>
 #include <string>
 
 namespace {
@@ -29,11 +29,11 @@ enum MenuChoice { instructions_choice = 1, play_choice = 2, quit_choice = 3 };
 }  // namespace
 
 int show_main_menu() {
-  for (const char* line : menu_lines) std::cout << line << std::endl;
+  for (const char* line : menu_lines) out::line(line);
   for (;;) {
     const int choice = read_answer_key() - '0';
     if (choice >= instructions_choice && choice <= quit_choice) return choice;
-    std::cout << "That is not a valid choice!  Pick again: ";
+    out::text("That is not a valid choice!  Pick again: ");
   }
 }
 

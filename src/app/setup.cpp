@@ -4,23 +4,22 @@
 #include "app/names.hpp"
 #include "console/screen.hpp"
 #include "platform/platform.hpp"
-
-#include <iostream>
+#include "platform/text_output.hpp"
 
 int ask_player_count() {
   for (;;) {
-    std::cout << "How many players are there? (1/2) ";
+    out::text("How many players are there? (1/2) ");
     const int key = read_answer_key();
     if (key == '1' || key == '2') return key - '0';
   }
 }
 
 void ask_player_names(std::string& player_one_name, std::string& player_two_name, int player_count) {
-  std::cout << "Player One, What is your first name?  ";
+  out::text("Player One, What is your first name?  ");
   player_one_name = keep_name(platform::read_line(), platform::input_encoding());
   draw_header();
   if (player_count == 2) {
-    std::cout << "Next player, what is your first name? ";
+    out::text("Next player, what is your first name? ");
     player_two_name = keep_name(platform::read_line(), platform::input_encoding());
     draw_header();
   } else {
@@ -30,26 +29,25 @@ void ask_player_names(std::string& player_one_name, std::string& player_two_name
 
 int ask_difficulty(const std::string& player_one_name) {
   draw_header();
-  std::cout << player_one_name << ", here are the available difficulty" << " levels of the monkey."
-            << std::endl;
-  std::cout << "\t(1) Blindfolded Monkey." << std::endl;
-  std::cout << "\t(2) Monkey with an Eye Patch." << std::endl;
-  std::cout << "\t(3) Barrel of Monkeys." << std::endl;
-  std::cout << "Please choose one: ";
+  out::line(player_one_name, ", here are the available difficulty", " levels of the monkey.");
+  out::line("\t(1) Blindfolded Monkey.");
+  out::line("\t(2) Monkey with an Eye Patch.");
+  out::line("\t(3) Barrel of Monkeys.");
+  out::text("Please choose one: ");
   for (;;) {
     const int key = read_answer_key();
     if (key >= '1' && key <= '3') return key - '0';
-    std::cout << "This monkey is not here.  Choose again!" << std::endl;
+    out::line("This monkey is not here.  Choose again!");
   }
 }
 
 bool ask_sides(const std::string& player_one_name, std::string& player_one_side,
                std::string& player_two_side) {
   draw_header();
-  std::cout << player_one_name << ", would you like to be even or odd (e/o)? ";
+  out::text(player_one_name, ", would you like to be even or odd (e/o)? ");
   int key = read_answer_key();
   while (key != 'e' && key != 'o') {
-    std::cout << "(e/o)? ";
+    out::text("(e/o)? ");
     key = read_answer_key();
   }
   draw_header();
@@ -61,10 +59,9 @@ bool ask_sides(const std::string& player_one_name, std::string& player_one_side,
 
 void show_welcome(const std::string& player_one_name, const std::string& player_two_name,
                   const std::string& player_one_side, const std::string& player_two_side) {
-  std::cout << "\tWelcome to tallyquibble!" << std::endl;
-  std::cout << "\t" << player_one_name << ", you are playing against " << player_two_name << "."
-            << std::endl;
-  std::cout << "\tSince " << player_one_name << " is " << player_one_side << ",  "
-            << player_two_name << " is " << player_two_side << "!!!!" << std::endl;
+  out::line("\tWelcome to tallyquibble!");
+  out::line("\t", player_one_name, ", you are playing against ", player_two_name, ".");
+  out::line("\tSince ", player_one_name, " is ", player_one_side, ",  ", player_two_name, " is ",
+            player_two_side, "!!!!");
   pause_screen();
 }

@@ -1,14 +1,14 @@
 #include "console/farewell.hpp"
 
 #include "platform/platform.hpp"
-
-#include <iostream>
+#include "platform/text_output.hpp"
 
 void show_credits() {
-  std::cout << "\tThis game was brought to you by Mara Lindqvist and Teodor Okafor.\n";
+  out::line("\tThis game was brought to you by Mara Lindqvist and Teodor Okafor.");
   platform::sleep_ms(1000);
-  std::cout << "\tIt was made in March 2004 for Mr. Halloran's Computer Science 2 class. \n";
+  out::line("\tIt was made in March 2004 for Mr. Halloran's Computer Science 2 class. ");
   platform::sleep_ms(1000);
-  std::cout << "\tThanks for playing!\n" << std::endl;
+  out::line("\tThanks for playing!");
+  out::line();
   platform::sleep_ms(1000);
 }

@@ -1,8 +1,7 @@
 #include "console/instructions.hpp"
 
 #include "console/screen.hpp"
-
-#include <iostream>
+#include "platform/text_output.hpp"
 
 namespace {
 
@@ -37,6 +36,6 @@ constexpr const char* instruction_lines[] = {
 
 void show_instructions() {
   clear_screen();
-  for (const char* line : instruction_lines) std::cout << line;
+  for (const char* line : instruction_lines) out::text(line);
   pause_screen();
 }

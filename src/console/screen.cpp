@@ -1,8 +1,7 @@
 #include "console/screen.hpp"
 
 #include "platform/platform.hpp"
-
-#include <iostream>
+#include "platform/text_output.hpp"
 
 namespace {
 
@@ -28,5 +27,5 @@ void pause_screen() { platform::pause_console(); }
 
 void draw_header() {
   clear_screen();
-  for (const char* line : header_lines) std::cout << line;
+  for (const char* line : header_lines) out::text(line);
 }

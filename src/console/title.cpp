@@ -2,8 +2,7 @@
 
 #include "console/screen.hpp"
 #include "platform/platform.hpp"
-
-#include <iostream>
+#include "platform/text_output.hpp"
 
 // The title picture is drawn on a grid of four cells, 10, 13, 11 and 14
 // characters wide, with a bar between neighbours; every line of the picture
@@ -47,14 +46,14 @@ const char* const title_piece_three =
     " NNNNNNN  |             |           |              \n";
 
 void play_splash() {
-  std::cout << " " << std::endl;
+  out::line(" ");
   platform::sleep_ms(500);
   clear_screen();
-  std::cout << title_piece_one;
+  out::text(title_piece_one);
   platform::sleep_ms(1000);
-  std::cout << title_piece_two;
+  out::text(title_piece_two);
   platform::sleep_ms(1000);
-  std::cout << title_piece_three;
+  out::text(title_piece_three);
   platform::sleep_ms(900);
   clear_screen();
 }

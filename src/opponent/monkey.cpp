@@ -2,26 +2,24 @@
 
 #include "console/screen.hpp"
 #include "opponent/choice.hpp"
+#include "platform/text_output.hpp"
 #include "rules/arithmetic.hpp"
 #include "rules/display.hpp"
 
 #include <cstdlib>
-#include <iostream>
 
 namespace {
 
 // The human's latest move, which a one-player game shows nowhere else.
 void show_recap(double previous_number, char last_operator, int last_digit, double current_number) {
-  std::cout << format_equation(previous_number, last_operator, last_digit, current_number)
-            << std::endl
-            << std::endl;
+  out::line(format_equation(previous_number, last_operator, last_digit, current_number));
+  out::line();
 }
 
 void show_move(double previous_number, const MonkeyMove& move, double current_number) {
-  std::cout << "It is the Monkey's turn!" << std::endl;
-  std::cout << "The Monkey chooses: " << move.operator_character << move.digit << std::endl;
-  std::cout << format_equation(previous_number, move.operator_character, move.digit, current_number)
-            << std::endl;
+  out::line("It is the Monkey's turn!");
+  out::line("The Monkey chooses: ", move.operator_character, move.digit);
+  out::line(format_equation(previous_number, move.operator_character, move.digit, current_number));
 }
 
 }  // namespace

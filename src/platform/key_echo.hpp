@@ -7,21 +7,40 @@
 //
 // Only printable ASCII is echoed: an escape sequence or a control byte
 // written back to the terminal could move the cursor or garble the screen.
+//
+// The rule takes the wait as a template argument, not through a pointer:
+// in the browser build the wait is an await, which must be a direct call.
+// The wait gives the next key's code, or does not return (end of input), and
+// puts whatever the game wrote on the screen before it waits.
+
+#include "platform/console_text.hpp"
+#include "platform/platform.hpp"
+
+#include <string_view>
 
 namespace platform {
 
 constexpr bool echoes_key(int code) { return code >= 32 && code <= 126; }
 
-// Waits for the next key and gives its code, or does not return (end of
-// input). Whatever the game wrote is already out: the rule flushes first.
-using KeyWait = int (*)();
-
 // Writes the press-any-key message, waits for one key, not echoed, and ends
 // the line.
-void pause_for_any_key(KeyWait wait_for_key);
+template <typename KeyWait>
+void pause_for_any_key(KeyWait wait_for_key) {
+  write_text(pause_message);
+  wait_for_key();
+  write_text("\n");
+}
 
 // Waits for one key, echoes it when it is printable ASCII, and gives its
 // code.
-int read_echoed_key(KeyWait wait_for_key);
+template <typename KeyWait>
+int read_echoed_key(KeyWait wait_for_key) {
+  const int key = wait_for_key();
+  if (echoes_key(key)) {
+    const char echo = static_cast<char>(key);
+    write_text(std::string_view(&echo, 1));
+  }
+  return key;
+}
 
 }  // namespace platform

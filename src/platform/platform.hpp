@@ -4,14 +4,21 @@
 // its own, and the tests link a scripted stand-in.
 //
 // Every call that waits (a key, a line, a pause, a sleep) or that hands the
-// screen to someone else (colour, clear) first flushes std::cout, so whatever
-// the game wrote is on the screen before the wait begins.
+// screen to someone else (colour, clear) first puts on the screen whatever
+// the game wrote, so it is there before the wait begins.
 
 #include "platform/text_encoding.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace platform {
+
+// Writes the game's text to the screen as it is. A text that ends a line is
+// on the screen at once; any other is there by the next wait at the latest.
+// Where the screen is std::cout (a terminal, the Windows console, the tests'
+// scripted console) the text goes through it, else straight to the screen.
+void write_text(std::string_view text);
 
 // Colours the console bright yellow on blue for the rest of the run. The
 // colour is deliberately left in place when the program ends. A console

@@ -28,8 +28,10 @@
 //
 // Every wait is a promise that the program awaits through Asyncify: while a
 // key is awaited or a sleep runs, nothing of the game runs and the page stays
-// live. Standard output is sent to the terminal as it is written, so a prompt
-// without a newline is on the screen before the key that answers it.
+// live. The game's text goes to the terminal as it is written, so a prompt
+// without a newline is on the screen before the key that answers it. No
+// stream of the standard library is used: their locales would be most of
+// the module the page downloads.
 
 #include "platform/console_text.hpp"
 #include "platform/key_decoder.hpp"
@@ -39,10 +41,8 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
-#include <iostream>
 #include <optional>
 #include <string>
-#include <streambuf>
 
 // The bodies below are JavaScript, run in the module's scope.
 EM_JS(int, terminal_takes_escapes, (), { return Module.gameTerminal.takesEscapes ? 1 : 0; });
@@ -73,32 +73,6 @@ EM_ASYNC_JS(void, terminal_sleep, (int milliseconds), {
 });
 
 namespace {
-
-// std::cout without a buffer of its own: every piece of text goes to the
-// terminal as it is written, so each flush of the game finds it already
-// there. (Emscripten's own standard output would hold a line back until its
-// newline.)
-class TerminalOutput : public std::streambuf {
- protected:
-  int_type overflow(int_type character) override {
-    if (traits_type::eq_int_type(character, traits_type::eof())) return traits_type::not_eof(character);
-    const char byte = traits_type::to_char_type(character);
-    terminal_write(&byte, 1);
-    return character;
-  }
-
-  std::streamsize xsputn(const char* text, std::streamsize count) override {
-    terminal_write(text, static_cast<int>(count));
-    return count;
-  }
-};
-
-// Installed before main runs (the standard streams are built first) and
-// never destroyed, so output written at exit still has somewhere to go.
-const bool output_reaches_terminal = [] {
-  std::cout.rdbuf(new TerminalOutput);
-  return true;
-}();
 
 bool takes_escapes() {
   static const bool takes = terminal_takes_escapes() != 0;
@@ -166,11 +140,14 @@ std::string read_edited_line() {
 
 namespace platform {
 
+// Nothing is held back: each piece is on the terminal as it is written.
+void write_text(std::string_view text) { terminal_write(text.data(), static_cast<int>(text.size())); }
+
 void colour_console() {
-  if (takes_escapes()) std::cout << game_colour;
+  if (takes_escapes()) write_text(game_colour);
 }
 
-void clear_console() { std::cout << (takes_escapes() ? home_and_erase : "\f"); }
+void clear_console() { write_text(takes_escapes() ? home_and_erase : "\f"); }
 
 void pause_console() {
   pause_for_any_key([] { return await_key(Wait::pause); });

@@ -1,16 +1,15 @@
 #include "rules/display.hpp"
 
-#include <locale>
-#include <sstream>
+#include <cstdio>
 
 std::string format_number(double number) {
-  // A fresh stream carries the default format whatever anyone did to cout,
-  // and the classic locale keeps a decimal point and no digit grouping even
-  // if someone changed the global locale.
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
-  text << number;
-  return text.str();
+  // printf's %g is the standard stream's default format (general notation,
+  // six significant digits) without the streams and locales behind it. The
+  // game never calls setlocale, so the C locale stays "C": a decimal point
+  // and no digit grouping, whatever C++ locale anyone installs.
+  char text[32];
+  const int length = std::snprintf(text, sizeof text, "%g", number);
+  return std::string(text, static_cast<std::size_t>(length));
 }
 
 std::string format_equation(double before, char move_operator, int digit, double after) {

@@ -1,8 +1,7 @@
 #include "rules/move_entry.hpp"
 
 #include "platform/platform.hpp"
-
-#include <iostream>
+#include "platform/text_output.hpp"
 
 namespace {
 
@@ -13,21 +12,21 @@ bool is_operator(char candidate) {
 }  // namespace
 
 void read_move(char& last_operator, int& last_digit) {
-  std::cout << "Please enter an operator, and then an available number: ";
+  out::text("Please enter an operator, and then an available number: ");
   last_operator = static_cast<char>(platform::read_key());
   last_digit = platform::read_key() - '0';
-  std::cout << std::endl;
+  out::line();
 }
 
 // The digit is judged before the operator, so a refused move gets exactly
 // one message: range first, then availability.
 bool check_digit(int digit, const NumberPool& pool) {
   if (digit < 0 || digit > 9) {
-    std::cout << "Invalid Number!" << std::endl;
+    out::line("Invalid Number!");
     return false;
   }
   if (!is_available(pool, digit)) {
-    std::cout << "That number has already been chosen!\n";
+    out::line("That number has already been chosen!");
     return false;
   }
   return true;
@@ -35,10 +34,10 @@ bool check_digit(int digit, const NumberPool& pool) {
 
 bool check_operator(const char& last_operator, int digit) {
   if (digit == 0 && (last_operator == '*' || last_operator == '/')) {
-    std::cout << "You cannot multiply or divide by 0.\n";
+    out::line("You cannot multiply or divide by 0.");
     return false;
   }
   if (is_operator(last_operator)) return true;
-  std::cout << "That is not a valid operator\n";
+  out::line("That is not a valid operator");
   return false;
 }

@@ -1,7 +1,8 @@
 #include "rules/pool.hpp"
 
+#include "platform/text_output.hpp"
+
 #include <algorithm>
-#include <iostream>
 
 bool is_available(const NumberPool& pool, int digit) {
   return pool[static_cast<std::size_t>(digit)] == 1;
@@ -13,9 +14,9 @@ void reset_pool(NumberPool& pool) { pool.fill(1); }
 
 void print_available(const NumberPool& pool) {
   for (int digit = 0; digit <= 9; ++digit) {
-    if (is_available(pool, digit)) std::cout << digit << " ";
+    if (is_available(pool, digit)) out::text(digit, " ");
   }
-  std::cout << std::endl;
+  out::line();
 }
 
 bool all_used(const NumberPool& pool) {

@@ -1,5 +1,6 @@
 // Every number on the screen goes through format_number: general notation,
-// six significant digits, whatever state std::cout has been left in.
+// six significant digits, whatever state std::cout has been left in; the
+// very bytes a fresh standard stream writes, over every kind of double.
 
 #include "rules/arithmetic.hpp"
 #include "rules/display.hpp"
@@ -8,11 +9,19 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <iomanip>
 #include <iostream>
+#include <limits>
 #include <locale>
 #include <ostream>
+#include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,6 +99,116 @@ TEST_F(DisturbedStreams, GlobalLocaleDoesNotLeakIn) {
   EXPECT_EQ(format_number(544320), "544320");
   EXPECT_EQ(format_number(-2.3), "-2.3");
 }
+
+// The format as the standard stream writes it: a fresh stream in the classic
+// locale, which is what format_number promises to match byte for byte.
+std::string stream_format(double number) {
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << number;
+  return text.str();
+}
+
+// Every whole number and every ninth a game can reach, and far beyond.
+std::vector<double> quotients() {
+  std::vector<double> values;
+  for (int numerator = -6000; numerator <= 6000; ++numerator) {
+    for (int denominator = 1; denominator <= 9; ++denominator) {
+      values.push_back(double(numerator) / denominator);
+    }
+  }
+  for (double whole = 1; whole < 1e12; whole = whole * 7 + 3) {
+    values.push_back(whole);
+    values.push_back(-whole);
+  }
+  return values;
+}
+
+// Where the notation switches and where rounding carries into a new digit:
+// each power of ten from the smallest to the largest, its neighbours, and
+// the numbers just either side of 9.999995 times it.
+std::vector<double> decade_edges() {
+  std::vector<double> values;
+  for (int exponent = -320; exponent <= 308; ++exponent) {
+    for (const double mantissa : {1.0, 9.999995, 9.9999949, 5.0, 1.000005, 1.0000049}) {
+      const double edge = mantissa * std::pow(10.0, exponent);
+      values.push_back(edge);
+      values.push_back(std::nextafter(edge, 0.0));
+      values.push_back(std::nextafter(edge, std::numeric_limits<double>::infinity()));
+      values.push_back(-edge);
+    }
+  }
+  return values;
+}
+
+// Exact binary ties at the seventh significant digit, which go to the even
+// digit: odd multiples of a small power of two.
+std::vector<double> ties() {
+  std::vector<double> values;
+  for (int power = 1; power <= 40; ++power) {
+    for (int odd = 1; odd < 4000; odd += 2) values.push_back(std::ldexp(double(odd), -power));
+  }
+  return values;
+}
+
+// Any double at all, NaNs with any payload among them.
+std::vector<double> random_bits() {
+  std::mt19937_64 bits(20040301);
+  std::vector<double> values;
+  for (int count = 0; count < 200000; ++count) {
+    values.push_back(std::bit_cast<double>(std::uint64_t{bits()}));
+  }
+  return values;
+}
+
+std::vector<double> special_values() {
+  using limits = std::numeric_limits<double>;
+  return {0.0,
+          -0.0,
+          limits::infinity(),
+          -limits::infinity(),
+          limits::quiet_NaN(),
+          -limits::quiet_NaN(),
+          limits::denorm_min(),
+          -limits::denorm_min(),
+          limits::min(),
+          limits::max(),
+          limits::lowest(),
+          limits::epsilon()};
+}
+
+struct FormatFamily {
+  const char* name;
+  std::vector<double> (*values)();
+};
+
+void PrintTo(const FormatFamily& family, std::ostream* out) { *out << family.name; }
+
+class MatchesTheStream : public testing::TestWithParam<FormatFamily> {};
+
+TEST_P(MatchesTheStream, ForEveryValueOfTheFamily) {
+  int mismatches = 0;
+  for (const double number : GetParam().values()) {
+    const std::string expected = stream_format(number);
+    if (format_number(number) == expected) continue;
+    char bits[64];
+    std::snprintf(bits, sizeof bits, "%a", number);
+    if (++mismatches <= 5) {
+      ADD_FAILURE() << bits << ": " << format_number(number) << " instead of " << expected;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, MatchesTheStream,
+                         testing::Values(FormatFamily{"quotients", quotients},
+                                         FormatFamily{"decade_edges", decade_edges},
+                                         FormatFamily{"ties", ties},
+                                         FormatFamily{"random_bits", random_bits},
+                                         FormatFamily{"special_values", special_values}),
+                         [](const testing::TestParamInfo<FormatFamily>& info) {
+                           return std::string(info.param.name);
+                         });
 
 struct EquationCase {
   double before;
