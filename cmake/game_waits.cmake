@@ -33,4 +33,6 @@ target_compile_definitions(tq_platform_full_waits PRIVATE TALLYQUIBBLE_WAIT_DIVI
 get_target_property(app_dir tallyquibble SOURCE_DIR)
 add_executable(tallyquibble_full_waits ${app_dir}/main.cpp)
 target_link_libraries(tallyquibble_full_waits PRIVATE tq_app tq_platform_full_waits)
+get_target_property(game_definitions tallyquibble COMPILE_DEFINITIONS)
+target_compile_definitions(tallyquibble_full_waits PRIVATE ${game_definitions})
 set_target_properties(tallyquibble_full_waits PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)

@@ -6,6 +6,7 @@
 #include "app/options.hpp"
 #include "console/screen.hpp"
 #include "console/title.hpp"
+#include "platform/text_output.hpp"
 
 #include <cstdlib>
 #include <ctime>

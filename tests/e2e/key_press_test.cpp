@@ -4,7 +4,7 @@
 // edited by the game key by key: an erase takes back a whole character, a
 // control or an arrow shows nothing and stays out of the name.
 
-#include "real_game.hpp"
+#include "support/real_game.hpp"
 
 #include <gtest/gtest.h>
 
