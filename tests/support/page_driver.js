@@ -104,8 +104,8 @@ async function openPage(browser) {
   await page.setViewport({ width: 1000, height: 760 });
   // Each page has the focus as if it were the only one, so that pages side
   // by side each keep their own.
-  const session = await page.createCDPSession();
-  await session.send('Emulation.setFocusEmulationEnabled', { enabled: true });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setFocusEmulationEnabled', { enabled: true });
   return { page, problems };
 }
 
