@@ -1,5 +1,6 @@
-# Shared by the package checks (sourced, not run): how a check fails, and
-# the scripted game whose transcript tests/e2e/transcripts keeps.
+# Shared by the package checks (sourced, not run): how a check fails, the
+# scripted games whose transcripts tests/e2e/transcripts keeps, finding and
+# unpacking a package, and playing the game unpacked from one.
 
 fail() {
   echo "FAILED: $*" >&2
@@ -37,4 +38,31 @@ unpack_rpm() {
   mkdir -p "$2"
   rpm2cpio "$1" | (cd "$2" && cpio --quiet -idm --no-absolute-filenames) ||
     fail "rpm2cpio | cpio cannot unpack $1"
+}
+
+# play_unpacked ROOT BIN_DIR TRANSCRIPTS: the game unpacked under ROOT,
+# started by its desktop entry's command as a menu would start it, with
+# ROOT/BIN_DIR first on the PATH (the player's PATH has BIN_DIR); the
+# two-player game and the menu tour through a pipe write their transcripts
+# byte for byte and end with status 0.
+play_unpacked() {
+  local root=$1 bin_dir=$2 transcripts=$3 exec_line
+  exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.example.tallyquibble.desktop")
+  [[ -n $exec_line ]] || fail "the desktop entry has no Exec line"
+  export PATH="$root$bin_dir:$PATH"
+  read -r -a command <<<"$exec_line"
+  [[ $(command -v "${command[0]}") == "$root$bin_dir/"* ]] ||
+    fail "Exec=$exec_line does not start the packaged program in $bin_dir"
+  play_packaged "$transcripts" two_player_game "$two_player_script"
+  play_packaged "$transcripts" menu_tour "$menu_tour_script"
+}
+
+# play_packaged TRANSCRIPTS NAME SCRIPT: plays SCRIPT with "${command[@]}"
+# and compares with the transcript NAME.txt.
+play_packaged() {
+  local status=0
+  printf '%s' "$3" | "${command[@]}" >"$scratch/$2.out" || status=$?
+  ((status == 0)) || fail "$2: exit status $status, want 0"
+  cmp "$1/$2.txt" "$scratch/$2.out" ||
+    fail "$2: the packaged game writes other bytes than the transcript"
 }
