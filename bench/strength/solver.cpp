@@ -22,7 +22,7 @@ std::uint16_t digits_of(const NumberPool& pool) {
 
 NumberPool pool_of_digits(std::uint16_t digits) {
   NumberPool pool{};
-  for (std::size_t digit = 0; digit < 10; ++digit) pool[digit] = static_cast<std::int32_t>((digits >> digit) & 1u);
+  for (std::size_t digit = 0; digit < 10; ++digit) pool[digit] = static_cast<std::int32_t>((static_cast<unsigned>(digits) >> digit) & 1u);
   return pool;
 }
 
