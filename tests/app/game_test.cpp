@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
-#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -165,11 +168,16 @@ INSTANTIATE_TEST_SUITE_P(
         FinalCase{0, true, "The final number is 0.\nThe final number is even.\nAnn is the winner!\n"}),
     case_names::printed<FinalCase>);
 
+// The names on lines that read "NAME, it's your turn and you're trying to
+// make it ...", in order; a name is letters and spaces.
 std::vector<std::string> announced_players(const std::string& text) {
-  static const std::regex turn("\n([A-Za-z ]+), it's your turn and you're trying to make it ");
+  constexpr std::string_view turn = ", it's your turn and you're trying to make it ";
+  const auto in_a_name = [](char c) { return c == ' ' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
   std::vector<std::string> players;
-  for (std::sregex_iterator it(text.begin(), text.end(), turn), end; it != end; ++it) {
-    players.push_back((*it)[1]);
+  for (std::size_t at = text.find(turn); at != std::string::npos; at = text.find(turn, at + 1)) {
+    std::size_t start = at;
+    while (start > 0 && in_a_name(text[start - 1])) --start;
+    if (start < at && start > 0 && text[start - 1] == '\n') players.push_back(text.substr(start, at - start));
   }
   return players;
 }

@@ -4,6 +4,7 @@
 // edited by the game key by key: an erase takes back a whole character, a
 // control or an arrow shows nothing and stays out of the name.
 
+#include "screen_text.hpp"
 #include "support/real_game.hpp"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,6 @@
 namespace {
 
 using real_game::Game;
-
-constexpr std::string_view menu_end = "(3) Quit";
-constexpr std::string_view menu_box_end = "********\r\n";
-constexpr std::string_view refusal = "That is not a valid choice!  Pick again: ";
-constexpr std::string_view pause_words = "Press any key to continue . . . ";
 
 struct Typed {
   const char* name;

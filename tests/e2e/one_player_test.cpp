@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -19,6 +20,46 @@ char first_available_digit(const std::string& output, std::size_t from) {
   EXPECT_NE(at, std::string::npos);
   EXPECT_GE(at, from);
   return output.at(at + label.size());
+}
+
+// The game's verdict, as the three lines that end it read.
+struct Verdict {
+  bool found = false;
+  bool odd = false;
+  bool ann_wins = false;
+};
+
+// Whether `text` starts with `part`, and if so the rest after it.
+bool take(std::string_view& text, std::string_view part) {
+  if (text.substr(0, part.size()) != part) return false;
+  text.remove_prefix(part.size());
+  return true;
+}
+
+// "The final number is N.", "The final number is even." or "... odd.", and
+// who won, at the start of `text`; N is written with -0123456789.e+ only.
+Verdict verdict_at(std::string_view text) {
+  constexpr std::string_view final_number = "The final number is ";
+  Verdict verdict;
+  if (!take(text, final_number)) return verdict;
+  const std::size_t line_end = text.find('\n');
+  if (line_end == std::string_view::npos || line_end < 2 || text[line_end - 1] != '.') return verdict;
+  const std::string_view number = text.substr(0, line_end - 1);
+  if (number.find_first_not_of("-0123456789.e+") != std::string_view::npos) return verdict;
+  text.remove_prefix(line_end + 1);
+  if (!take(text, final_number)) return verdict;
+  if (take(text, "odd.\n")) {
+    verdict.odd = true;
+  } else if (!take(text, "even.\n")) {
+    return verdict;
+  }
+  if (take(text, "Ann is the winner!\n")) {
+    verdict.ann_wins = true;
+  } else if (!take(text, "The Monkey is the Winner!\n")) {
+    return verdict;
+  }
+  verdict.found = true;
+  return verdict;
 }
 
 std::size_t count_of(const std::string& text, const std::string& part) {
@@ -71,13 +112,10 @@ TEST(OnePlayerGame, MonkeyMovesFirstAndLastAndThePlayerIsAlwaysAnnounced) {
   // After the Monkey's fifth move the game is over: no one is announced.
   EXPECT_EQ(played.find("it's your turn", played.rfind("It is the Monkey's turn!")), std::string::npos);
 
-  static const std::regex verdict(
-      "The final number is ([-0-9.e+]+)\\.\nThe final number is (even|odd)\\.\n"
-      "(Ann is the winner!|The Monkey is the Winner!)\n");
-  std::smatch lines;
   const std::string tail = ending.output.substr(result - std::string("The final number is ").size());
-  ASSERT_TRUE(std::regex_search(tail, lines, verdict)) << tail;
-  EXPECT_EQ(lines[3] == "Ann is the winner!", lines[2] == "odd");
+  const Verdict verdict = verdict_at(tail);
+  ASSERT_TRUE(verdict.found) << tail;
+  EXPECT_EQ(verdict.ann_wins, verdict.odd);
 }
 
 }  // namespace

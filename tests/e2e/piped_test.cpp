@@ -1,6 +1,7 @@
 // The real game played from a script through pipes: what it writes must be
 // the same, byte for byte, every time.
 
+#include "screen_text.hpp"
 #include "support/real_game.hpp"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,6 @@ std::string transcript(const std::string& name) {
 constexpr std::string_view menu_bottom =
     "*\t(3) Quit                                       *\n"
     "********************************************************\n";
-
-constexpr std::string_view refusal = "That is not a valid choice!  Pick again: ";
 
 // A wrong key, the instructions (the pause takes any key), then Quit.
 TEST(PipedGame, MenuTourIsWrittenByteForByteAndEndsWithZero) {

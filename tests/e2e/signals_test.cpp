@@ -5,6 +5,7 @@
 // screen again (in colour only where colour is wanted) and returns to the
 // same wait in key mode; a resized window changes nothing at all.
 
+#include "screen_text.hpp"
 #include "support/real_game.hpp"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,6 @@
 namespace {
 
 using real_game::Game;
-
-constexpr std::string_view menu_box_end = "********\r\n";
-constexpr std::string_view refusal = "That is not a valid choice!  Pick again: ";
-constexpr std::string_view name_prompt = "Player One, What is your first name?  ";
-constexpr std::string_view game_colour = "\x1b[93;44m";
-constexpr std::string_view clear = "\x1b[H\x1b[2J\x1b[3J";
 
 // What the game wrote since its last clear, up to `until`: the screen then.
 std::string screen_at(const Game& game, std::size_t until) {

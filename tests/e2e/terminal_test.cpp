@@ -4,25 +4,22 @@
 // once when it is read, key mode held but while a name is typed, and a
 // terminal left as it was found.
 
+#include "screen_text.hpp"
 #include "support/real_game.hpp"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstddef>
 #include <ostream>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 namespace {
 
 using real_game::Game;
-
-constexpr std::string_view menu_end = "(3) Quit";
-constexpr std::string_view refusal = "That is not a valid choice!  Pick again: ";
-constexpr std::string_view menu_box_end = "********\r\n";
-constexpr std::string_view clear = "\x1b[H\x1b[2J\x1b[3J";
 
 // The game takes up key mode at its first call and leaves it only to read a
 // line. Polls for it with a bound.
@@ -309,6 +306,15 @@ const ColourCase colour_cases[] = {
     {"NoColorEmpty", {"NO_COLOR="}, true},
 };
 
+// Whether `screen` holds a colour code: ESC [, digits and semicolons, m.
+bool has_a_colour_code(std::string_view screen) {
+  for (std::size_t at = screen.find("\x1b["); at != std::string_view::npos; at = screen.find("\x1b[", at + 1)) {
+    const std::size_t end = screen.find_first_not_of("0123456789;", at + 2);
+    if (end != std::string_view::npos && screen[end] == 'm') return true;
+  }
+  return false;
+}
+
 class ColourOnATerminal : public testing::TestWithParam<ColourCase> {};
 
 TEST_P(ColourOnATerminal, PaintsBrightYellowOnBlueUnlessNoColorAsks) {
@@ -316,7 +322,7 @@ TEST_P(ColourOnATerminal, PaintsBrightYellowOnBlueUnlessNoColorAsks) {
   constexpr std::string_view clear = "\x1b[H\x1b[2J\x1b[3J";
   Game game(Game::Wiring::terminal, GetParam().environment);
   const std::string screen = game.output().substr(0, game.wait_past(menu_end, 0));
-  const bool any_colour = std::regex_search(screen, std::regex("\x1b\\[[0-9;]*m"));
+  const bool any_colour = has_a_colour_code(screen);
   EXPECT_EQ(any_colour, GetParam().coloured);
   if (GetParam().coloured) {
     EXPECT_EQ(screen.find(colour), 0u) << "before anything else";
