@@ -77,6 +77,9 @@ terminal -f "$scratch/tmux.conf" new -d -s "$pane" -x 80 -y 50 \
 
 screen() { terminal capture-pane -p -t "$pane"; }
 cursor() { terminal display-message -p -t "$pane" '#{cursor_x},#{cursor_y}'; }
+# The screen and then a last line "cursor X,Y", read by one tmux client: a
+# look is taken every few hundredths of a second while a step waits.
+look() { terminal capture-pane -p -t "$pane" \; display-message -p -t "$pane" 'cursor #{cursor_x},#{cursor_y}'; }
 screen_line() { screen | sed -n "${1}p"; }
 pane_says() { terminal display-message -p -t "$pane" "$1"; }
 
@@ -119,7 +122,7 @@ matches() {
 wait_for() {
   local previous="" current deadline=$((SECONDS + 30))
   while ((SECONDS < deadline)); do
-    current="$(screen)"$'\n'"cursor $(cursor)"
+    current=$(look)
     if [[ $current == "$previous" ]] && matches "$@" <<<"$current"; then return 0; fi
     previous=$current
     sleep 0.08
