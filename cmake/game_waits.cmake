@@ -2,13 +2,19 @@
 # builds. A game the tests start sits through them every run, seconds each
 # time, while no test looks at their length; so a build that runs the tests
 # may shorten them with TALLYQUIBBLE_WAIT_DIVISOR, compiled into the
-# platform layer's sleep. The game a player gets (the play and package
-# presets) keeps the default, 1: its real waits. Included once src/ is added.
+# platform layer's sleep, on every platform. The game a player gets (the
+# play, package and web presets) keeps the default, 1: its real waits. A
+# native test build hands its divisor to the browser build it nests, whose
+# tests play the game under Node and in Chromium. Included once src/ is
+# added.
 #
 # tq_full_waits_game names a game with the real waits in every build that
 # runs the real game in its tests: the game itself when nothing is shortened,
 # else a second one, tallyquibble_full_waits, built from the same code, so
-# that a test still sees the waits at full length.
+# that a test still sees the waits at full length. Only the platform layer
+# is compiled again; the rest of the game is linked as it is. The browser
+# build always runs its tests; it links its second game as it links the
+# first (web/CMakeLists.txt).
 
 set(TALLYQUIBBLE_WAIT_DIVISOR 1 CACHE STRING
     "Divide the game's fixed waits by this (test builds only; a player's game keeps 1)")
@@ -18,7 +24,7 @@ endif()
 target_compile_definitions(tq_platform PRIVATE TALLYQUIBBLE_WAIT_DIVISOR=${TALLYQUIBBLE_WAIT_DIVISOR})
 
 set(tq_full_waits_game tallyquibble)
-if(TALLYQUIBBLE_WAIT_DIVISOR EQUAL 1 OR NOT TALLYQUIBBLE_BUILD_TESTS OR EMSCRIPTEN)
+if(TALLYQUIBBLE_WAIT_DIVISOR EQUAL 1 OR NOT (TALLYQUIBBLE_BUILD_TESTS OR EMSCRIPTEN))
   return()
 endif()
 set(tq_full_waits_game tallyquibble_full_waits)
@@ -28,6 +34,11 @@ get_target_property(platform_sources tq_platform SOURCES)
 list(TRANSFORM platform_sources PREPEND ${platform_dir}/)
 add_library(tq_platform_full_waits STATIC ${platform_sources})
 target_link_libraries(tq_platform_full_waits PUBLIC tq_platform_api)
+# What the platform asks of the program's link (the browser's Asyncify).
+get_target_property(platform_link_options tq_platform INTERFACE_LINK_OPTIONS)
+if(platform_link_options)
+  target_link_options(tq_platform_full_waits PUBLIC ${platform_link_options})
+endif()
 target_compile_definitions(tq_platform_full_waits PRIVATE TALLYQUIBBLE_WAIT_DIVISOR=1)
 
 get_target_property(app_dir tallyquibble SOURCE_DIR)

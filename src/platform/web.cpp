@@ -162,6 +162,9 @@ std::string read_line() { return takes_escapes() ? read_edited_line() : read_pip
 // The page and the pipe both hand over their text as UTF-8.
 TextEncoding input_encoding() { return TextEncoding::utf8; }
 
-void sleep_ms(int milliseconds) { terminal_sleep(milliseconds); }
+void sleep_ms(int milliseconds) {
+  // A test build shortens the game's fixed waits (cmake/game_waits.cmake).
+  terminal_sleep(milliseconds / TALLYQUIBBLE_WAIT_DIVISOR);
+}
 
 }  // namespace platform

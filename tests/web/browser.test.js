@@ -32,7 +32,8 @@ after(async () => {
 });
 
 // The tests run side by side, each in pages of its own in the one browser:
-// most of a game's time goes on its own waits (the title, the farewell).
+// much of a game's time goes on waiting, for its own waits (the title, the
+// farewell) and for the page between keys.
 const sideBySide = 4;
 const tests = [];
 function test(name, body) {

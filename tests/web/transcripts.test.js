@@ -16,8 +16,9 @@ const gameScript = process.env.GAME_JS;
 const transcriptsDir = process.env.TRANSCRIPTS_DIR;
 const nodeConsole = path.join(__dirname, 'node_console.js');
 
-// Each game sits through the real title and farewell waits; a hung game is
-// stopped at this bound and fails.
+// Each game sits through the title and farewell waits (at their real length
+// in the web preset on its own, at a tenth in a test build's nested tree); a
+// hung game is stopped at this bound and fails.
 const longestGameMs = 60000;
 
 function runPiped(input) {
