@@ -90,9 +90,14 @@ class LayerIndex {
 
   // Hands over the layer's positions and starts on the next layer. The slots
   // are kept, emptied, for it: fresh memory of this size costs more to map
-  // than to clear, and layers differ in size by a few times at most.
-  LayerPositions take_positions() {
-    std::fill(slots_.begin(), slots_.end(), Slot{});
+  // than to clear, and layers differ in size by a few times at most. Only
+  // when `small_next` says the next layer is far smaller do they go.
+  LayerPositions take_positions(bool small_next = false) {
+    if (small_next) {
+      std::vector<Slot>().swap(slots_);
+    } else {
+      std::fill(slots_.begin(), slots_.end(), Slot{});
+    }
     return std::exchange(positions_, LayerPositions{});
   }
 
@@ -293,7 +298,9 @@ GameGraph build_graph(const std::vector<Position>& roots) {
       if (added) graph.views.push_back(position);
       layer.view.push_back(found->second);
     }
-    current = index.take_positions();
+    // The final numbers are found last, when every layer's children are
+    // held: their table starts small rather than as large as the largest.
+    current = index.take_positions(left == 2);
   }
   graph.final_even.reserve(current.numbers.size());
   for (std::uint64_t number : current.numbers) graph.final_even.push_back(is_even_value(std::bit_cast<double>(number)));
