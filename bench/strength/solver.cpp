@@ -6,9 +6,11 @@
 #include "rules/arithmetic.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -37,41 +39,89 @@ std::uint64_t mixed(std::uint64_t h) {
 }
 
 // The positions of the layer being built, each found once by its digits and
-// the bits of its number. Open addressing: a layer runs to millions of
-// positions, and this is most of the building.
-class LayerIndex {
- public:
+// the bits of its number. Open addressing with each slot holding its key, so
+// a lookup reads one cache line: a layer runs to millions of positions, its
+// table is far larger than the cache, and these lookups are most of the
+// building. A position's children are looked up together, their slots asked
+// for first, so their cache misses overlap instead of queueing.
+struct LayerPositions {
   std::vector<std::uint16_t> digits;
   std::vector<std::uint64_t> numbers;
+};
 
-  std::uint32_t find_or_add(std::uint16_t position_digits, std::uint64_t number) {
-    if (2 * (digits.size() + 1) > slots_.size()) grow();
-    for (std::size_t slot = hash(position_digits, number) & (slots_.size() - 1);;
-         slot = (slot + 1) & (slots_.size() - 1)) {
-      const std::uint32_t held = slots_[slot];
-      if (held == 0) {
-        digits.push_back(position_digits);
-        numbers.push_back(number);
-        slots_[slot] = static_cast<std::uint32_t>(digits.size());
-        return slots_[slot] - 1;
-      }
-      if (digits[held - 1] == position_digits && numbers[held - 1] == number) return held - 1;
-    }
-  }
-
- private:
-  std::vector<std::uint32_t> slots_;  // index + 1 of the position held, 0 when free
+class LayerIndex {
+ public:
 
   static std::size_t hash(std::uint16_t position_digits, std::uint64_t number) {
     return static_cast<std::size_t>(mixed(number ^ (static_cast<std::uint64_t>(position_digits) * 0x9E3779B97F4A7C15ULL)));
   }
 
+  // Makes room for `more` positions, so the slots stay put while they come.
+  void make_room(std::size_t more) {
+    while (2 * (positions_.digits.size() + more) > slots_.size()) grow();
+  }
+
+  void ask_for(std::size_t position_hash) const {
+#if defined(__GNUC__)
+    __builtin_prefetch(&slots_[position_hash & (slots_.size() - 1)]);
+#else
+    (void)position_hash;
+#endif
+  }
+
+  std::uint32_t find_or_add(std::uint16_t position_digits, std::uint64_t number) {
+    make_room(1);
+    return find_or_add(position_digits, number, hash(position_digits, number));
+  }
+
+  // Room for the position must have been made.
+  std::uint32_t find_or_add(std::uint16_t position_digits, std::uint64_t number, std::size_t position_hash) {
+    for (std::size_t slot = position_hash & (slots_.size() - 1);; slot = (slot + 1) & (slots_.size() - 1)) {
+      Slot& held = slots_[slot];
+      if (held.index_plus_one == 0) {
+        positions_.digits.push_back(position_digits);
+        positions_.numbers.push_back(number);
+        held = {number, static_cast<std::uint32_t>(positions_.digits.size()), position_digits};
+        return held.index_plus_one - 1;
+      }
+      if (held.number == number && held.digits == position_digits) return held.index_plus_one - 1;
+    }
+  }
+
+  // Hands over the layer's positions and starts on the next layer. The slots
+  // are kept, emptied, for it: fresh memory of this size costs more to map
+  // than to clear, and layers differ in size by a few times at most. Only
+  // when `small_next` says the next layer is far smaller do they go.
+  LayerPositions take_positions(bool small_next = false) {
+    if (small_next) {
+      std::vector<Slot>().swap(slots_);
+    } else {
+      std::fill(slots_.begin(), slots_.end(), Slot{});
+    }
+    return std::exchange(positions_, LayerPositions{});
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t number;
+    std::uint32_t index_plus_one;  // 0 when free
+    std::uint16_t digits;
+  };
+  LayerPositions positions_;
+  std::vector<Slot> slots_;
+
+  // The slots are found again from the positions, so the old ones go first
+  // and the two tables are never held at once.
   void grow() {
-    slots_.assign(std::max<std::size_t>(1024, 2 * slots_.size()), 0);
+    const std::size_t size = std::max<std::size_t>(1024, 2 * slots_.size());
+    std::vector<Slot>().swap(slots_);
+    slots_.assign(size, Slot{});
+    const std::vector<std::uint16_t>& digits = positions_.digits;
+    const std::vector<std::uint64_t>& numbers = positions_.numbers;
     for (std::size_t i = 0; i < digits.size(); ++i) {
       std::size_t slot = hash(digits[i], numbers[i]) & (slots_.size() - 1);
-      while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
-      slots_[slot] = static_cast<std::uint32_t>(i + 1);
+      while (slots_[slot].index_plus_one != 0) slot = (slot + 1) & (slots_.size() - 1);
+      slots_[slot] = {numbers[i], static_cast<std::uint32_t>(i + 1), digits[i]};
     }
   }
 };
@@ -210,11 +260,12 @@ GameGraph build_graph(const std::vector<Position>& roots) {
   GameGraph graph;
   graph.top = digits_left(roots.front().pool);
   graph.layers.resize(static_cast<std::size_t>(graph.top) + 1);
-  LayerIndex current;
+  LayerIndex index;
   for (const Position& root : roots) {
     if (digits_left(root.pool) != graph.top) throw std::invalid_argument("roots with different digits left");
-    graph.roots.push_back(current.find_or_add(digits_of(root.pool), std::bit_cast<std::uint64_t>(root.number)));
+    graph.roots.push_back(index.find_or_add(digits_of(root.pool), std::bit_cast<std::uint64_t>(root.number)));
   }
+  LayerPositions current = index.take_positions();
   std::unordered_map<std::uint64_t, std::uint32_t> view_ids;
   for (int left = graph.top; left >= 1; --left) {
     Layer& layer = graph.layers[static_cast<std::size_t>(left)];
@@ -222,22 +273,34 @@ GameGraph build_graph(const std::vector<Position>& roots) {
     for (std::uint16_t digits : current.digits) edges += move_count(digits);
     layer.children.reserve(edges);
     layer.view.reserve(current.digits.size());
-    LayerIndex next;
     for (std::size_t i = 0; i < current.digits.size(); ++i) {
       const Position position{pool_of_digits(current.digits[i]), std::bit_cast<double>(current.numbers[i])};
       const Moves moves = legal_moves(position.pool);
+      const auto move_total = static_cast<std::size_t>(moves.count);
+      std::array<std::uint16_t, 40> child_digits;
+      std::array<std::uint64_t, 40> child_numbers;
+      std::array<std::size_t, 40> child_hashes;
       std::uint64_t even_results = 0;
-      for (std::size_t j = 0; j < static_cast<std::size_t>(moves.count); ++j) {
+      index.make_room(move_total);
+      for (std::size_t j = 0; j < move_total; ++j) {
         const Position child = after(position, moves.items[j]);
         if (is_even_value(child.number)) even_results |= std::uint64_t{1} << j;
-        layer.children.push_back(next.find_or_add(digits_of(child.pool), std::bit_cast<std::uint64_t>(child.number)));
+        child_digits[j] = digits_of(child.pool);
+        child_numbers[j] = std::bit_cast<std::uint64_t>(child.number);
+        child_hashes[j] = LayerIndex::hash(child_digits[j], child_numbers[j]);
+        index.ask_for(child_hashes[j]);
+      }
+      for (std::size_t j = 0; j < move_total; ++j) {
+        layer.children.push_back(index.find_or_add(child_digits[j], child_numbers[j], child_hashes[j]));
       }
       const std::uint64_t view_key = even_results << 10 | current.digits[i];
-      const auto [found, added] = view_ids.emplace(view_key, static_cast<std::uint32_t>(graph.views.size()));
+      const auto [found, added] = view_ids.try_emplace(view_key, static_cast<std::uint32_t>(graph.views.size()));
       if (added) graph.views.push_back(position);
       layer.view.push_back(found->second);
     }
-    current = std::move(next);
+    // The final numbers are found last, when every layer's children are
+    // held: their table starts small rather than as large as the largest.
+    current = index.take_positions(left == 2);
   }
   graph.final_even.reserve(current.numbers.size());
   for (std::uint64_t number : current.numbers) graph.final_even.push_back(is_even_value(std::bit_cast<double>(number)));

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -46,7 +47,7 @@ Outcome play(std::string_view input, unsigned seed, fake::Responder responder = 
   return outcome;
 }
 
-bool ends_with(const std::string& text, const std::string& end) {
+bool ends_with(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
@@ -125,7 +126,7 @@ scripts::Script one_player_run() {
   scripts::Script script = one_player_opening();
   int moves = 0;
   std::string answers;
-  const Outcome whole = play(script.input, monkey_seed, [&](const std::string& transcript) {
+  const Outcome whole = play(script.input, monkey_seed, [&](std::string_view transcript) {
     std::string answer;
     if (ends_with(transcript, pause_prompt)) {
       answer = " ";

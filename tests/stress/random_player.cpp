@@ -50,9 +50,12 @@ double after_move(double number, char move_operator, int digit) {
   return to_one_decimal(number / operand);
 }
 
-// The stream's default: general notation, six significant digits.
+// The stream's default: general notation, six significant digits. One
+// stream serves every number: setting a stream up costs far more than the
+// number, and nothing but numbers in the default notation goes through it.
 std::string shown(double number) {
-  std::ostringstream text;
+  static std::ostringstream text;
+  text.str({});
   text << number;
   return text.str();
 }
@@ -340,8 +343,7 @@ void play_after_monkey(Player& player, std::string& out) {
 }  // namespace
 
 Player new_player(unsigned seed) {
-  Player player;
-  player.random.seed(seed);
+  Player player(seed);
   player.games_left = pick(player, 1, 3);
   // A run of three games with every refusal the player might type stays far
   // below this; past it the game is taking input it should not.
@@ -349,7 +351,7 @@ Player new_player(unsigned seed) {
   return player;
 }
 
-std::string respond(Player& player, const std::string& transcript) {
+std::string respond(Player& player, std::string_view transcript) {
   if (!player.failure.empty()) return "";
   std::string out;
   if (!player.started) {

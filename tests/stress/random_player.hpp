@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace soak {
@@ -36,6 +37,10 @@ struct Ledger {
 };
 
 struct Player {
+  // The engine is seeded once, as it is built: seeding costs as much as a
+  // short run's draws, and there are many runs.
+  explicit Player(unsigned seed) : random(seed) {}
+
   std::mt19937 random;
   int games_left = 0;
   std::size_t byte_limit = 0;  // more input than this and the run has failed
@@ -53,7 +58,7 @@ Player new_player(unsigned seed);
 
 // The next input for the game, given the transcript so far; "" once the run
 // is over or has gone wrong (player.failure then says why).
-std::string respond(Player& player, const std::string& transcript);
+std::string respond(Player& player, std::string_view transcript);
 
 // The first of the expected texts that the transcript does not show after
 // the ones before it, or "" when every one is there in order.

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -45,7 +46,7 @@ std::string transcript_tail(const std::string& transcript) {
 RunReport play_one_run(unsigned seed) {
   std::srand(seed);  // the Monkey's draws
   soak::Player player = soak::new_player(seed);
-  fake::Console console({}, [&player](const std::string& transcript) {
+  fake::Console console({}, [&player](std::string_view transcript) {
     return soak::respond(player, transcript);
   });
   int exit_code = -1;

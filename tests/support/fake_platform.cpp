@@ -35,7 +35,7 @@ void record(fake::EventKind kind, int milliseconds = 0) {
 bool more_input() {
   if (script.position < script.input.size()) return true;
   if (!script.responder || !script.output) return false;
-  script.input = script.responder(script.output->str());
+  script.input = script.responder(script.output->view());
   script.position = 0;
   return !script.input.empty();
 }

@@ -37,7 +37,9 @@ struct Event {
 
 struct EndOfInput {};
 
-using Responder = std::function<std::string(const std::string& transcript)>;
+// Handed a view of the transcript as it stands, valid for the call only:
+// copying a whole run's screen at every wait would cost more than the game.
+using Responder = std::function<std::string(std::string_view transcript)>;
 
 // Captures std::cout and scripts the input for as long as it lives.
 class Console {
