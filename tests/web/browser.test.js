@@ -61,6 +61,29 @@ async function gameState(page) {
     playAgainFocused: document.activeElement === document.getElementById('play-again'),
   }));
 }
+// Starts watching the screen for a row that shows `text`, before whatever
+// should show it: a screen that stands for a moment only (the title, whose
+// waits a test build shortens) is still seen, however busy the machine.
+// seenText(page) then waits until it was.
+async function watchForText(page, text) {
+  const shownAlready = await page.evaluate((wanted) => {
+    window.textSeen = false;
+    const shows = () => [...document.querySelectorAll('.xterm-rows > div')]
+      .some((row) => row.textContent.replace(/\u00a0/g, ' ').includes(wanted));
+    const watcher = new MutationObserver(() => {
+      if (!shows()) return;
+      window.textSeen = true;
+      watcher.disconnect();
+    });
+    watcher.observe(document.body, { childList: true, subtree: true, characterData: true });
+    return shows();
+  }, text);
+  assert.equal(shownAlready, false, `the screen shows "${text}" before it is watched for`);
+}
+
+async function seenText(page) {
+  await page.waitForFunction(() => window.textSeen === true, { timeout: 30000 });
+}
 
 // Quit from the menu: the title once more, the farewell, then the page
 // says the game has ended and offers another.
@@ -246,10 +269,11 @@ test('a person plays two players from the menu to Quit, then plays again', async
   await quitAndSeeTheEnd(page);
 
   // Play again: a fresh run from the title to the menu, answering keys.
+  await watchForText(page, 'NNNNNNNN');
   await page.click('#play-again');
   await page.waitForFunction(() => document.getElementById('play-again').hidden, { timeout: 30000 });
   assert.equal((await gameState(page)).text, '');
-  await waitForText(page, 'NNNNNNNN');
+  await seenText(page);
   await waitForMenu(page);
   await quitAndSeeTheEnd(page);
 
