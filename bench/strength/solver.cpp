@@ -51,7 +51,6 @@ struct LayerPositions {
 
 class LayerIndex {
  public:
-
   static std::size_t hash(std::uint16_t position_digits, std::uint64_t number) {
     return static_cast<std::size_t>(mixed(number ^ (static_cast<std::uint64_t>(position_digits) * 0x9E3779B97F4A7C15ULL)));
   }
