@@ -64,10 +64,14 @@ endfunction()
 
 # unit_tests: a cross build's test programs (all but the ALONE ones) linked
 # as one, once every part is known. It runs as `tq_unit_test_shards` CTest
-# entries, unit_tests_1 and on, each a GoogleTest shard of its cases, so the
-# busy parts run side by side as they do natively. Each shard keeps a core
-# busy.
+# entries, named in tq_unit_test_entries (unit_tests_1 and on), each a
+# GoogleTest shard of its cases, so the busy parts run side by side as they
+# do natively. Each shard keeps a core busy.
 set(tq_unit_test_shards 2)
+set(tq_unit_test_entries "")
+foreach(shard RANGE 1 ${tq_unit_test_shards})
+  list(APPEND tq_unit_test_entries unit_tests_${shard})
+endforeach()
 function(tq_add_unit_test_program)
   get_property(parts GLOBAL PROPERTY tq_unit_test_parts)
   if(NOT parts)
@@ -75,12 +79,13 @@ function(tq_add_unit_test_program)
   endif()
   add_executable(unit_tests)
   target_link_libraries(unit_tests PRIVATE ${parts} GTest::gtest_main)
-  foreach(shard RANGE 1 ${tq_unit_test_shards})
-    math(EXPR index "${shard} - 1")
-    add_test(NAME unit_tests_${shard} COMMAND unit_tests)
-    set_tests_properties(unit_tests_${shard} PROPERTIES
+  set(index 0)
+  foreach(entry IN LISTS tq_unit_test_entries)
+    add_test(NAME ${entry} COMMAND unit_tests)
+    set_tests_properties(${entry} PROPERTIES
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${tq_unit_test_shards};GTEST_SHARD_INDEX=${index}"
       FIXTURES_REQUIRED emulator TIMEOUT 600)
+    math(EXPR index "${index} + 1")
   endforeach()
 endfunction()
 

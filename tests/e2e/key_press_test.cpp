@@ -75,7 +75,7 @@ TEST_P(NameTypedAhead, IsEchoedAndEditedKeyByKey) {
   game.type("21" + std::string(GetParam().sent));
   const std::string kept = std::string(GetParam().kept) + ", here are the available difficulty levels";
   const std::size_t read = game.wait_past(", here are the available difficulty levels", menu);
-  const std::size_t prompt = game.wait_past("Player One, What is your first name?  ", menu);
+  const std::size_t prompt = game.wait_past(name_prompt, menu);
   const std::string after_prompt = game.output().substr(prompt);
   EXPECT_EQ(after_prompt.substr(0, after_prompt.find('\x1b')), GetParam().echoed);
   EXPECT_NE(game.output().substr(0, read).find(kept), std::string::npos);

@@ -2,6 +2,7 @@
 // a script that reads the screen before every answer, as a person would:
 // the Monkey draws its moves by chance, so the script cannot know them.
 
+#include "screen_text.hpp"
 #include "support/real_game.hpp"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ std::size_t count_of(const std::string& text, const std::string& part) {
 
 TEST(OnePlayerGame, MonkeyMovesFirstAndLastAndThePlayerIsAlwaysAnnounced) {
   Game game(Game::Wiring::pipes);
-  std::size_t at = game.wait_past("(3) Quit", 0);
+  std::size_t at = game.wait_past(menu_end, 0);
   game.type("2");
   at = game.wait_past("(1/2) ", at);
   game.type("1");
@@ -80,7 +81,7 @@ TEST(OnePlayerGame, MonkeyMovesFirstAndLastAndThePlayerIsAlwaysAnnounced) {
   game.type("3");
   at = game.wait_past("(e/o)? ", at);
   game.type("o");
-  at = game.wait_past("Press any key to continue . . . ", at);
+  at = game.wait_past(pause_words, at);
   game.type(" ");
   at = game.wait_past("please enter a number to start: ", at);
   game.type("7");
@@ -88,7 +89,7 @@ TEST(OnePlayerGame, MonkeyMovesFirstAndLastAndThePlayerIsAlwaysAnnounced) {
 
   for (int human_moves = 0; human_moves <= 4; ++human_moves) {
     at = game.wait_past("It is the Monkey's turn!\n", at);
-    at = game.wait_past("Press any key to continue . . . ", at);
+    at = game.wait_past(pause_words, at);
     game.type(" ");
     if (human_moves == 4) break;
     at = game.wait_past("Ann, it's your turn and you're trying to make it odd!\n", at);
@@ -97,9 +98,9 @@ TEST(OnePlayerGame, MonkeyMovesFirstAndLastAndThePlayerIsAlwaysAnnounced) {
   }
   at = game.wait_past("The final number is ", at);
   const std::size_t result = at;
-  at = game.wait_past("Press any key to continue . . . ", at);
+  at = game.wait_past(pause_words, at);
   game.type(" ");
-  game.wait_past("(3) Quit", at);
+  game.wait_past(menu_end, at);
   game.type("3");
   const real_game::Ending ending = game.wait_for_end();
   EXPECT_TRUE(ending.exited);

@@ -46,7 +46,7 @@ bool comes_to(const Game& game, bool key_mode) {
 
 // Up to the main menu's key wait; returns where the menu box ends.
 std::size_t reach_menu(Game& game) {
-  const std::size_t at = game.wait_past(menu_box_end, game.wait_past("(3) Quit", 0));
+  const std::size_t at = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
   EXPECT_TRUE(comes_to(game, true));
   return at;
 }
@@ -120,7 +120,7 @@ TEST(StopSignal, GivesTheTerminalBackAndResumesTheSameKeyWaitInKeyMode) {
   Game game(Game::Wiring::job_control);
   const std::size_t menu = reach_menu(game);
   const std::string menu_screen = screen_at(game, menu);
-  ASSERT_NE(menu_screen.find("(3) Quit"), std::string::npos);
+  ASSERT_NE(menu_screen.find(menu_end), std::string::npos);
   const termios key_mode = game.terminal_modes();
   std::size_t at = menu;
   for (int stop = 1; stop <= 2; ++stop) {
@@ -150,7 +150,7 @@ TEST(StopSignal, WithNoColorDrawsTheScreenAgainWithoutColour) {
   Game game(Game::Wiring::job_control, {"NO_COLOR=1"});
   const std::size_t menu = reach_menu(game);
   const std::string menu_screen = screen_at(game, menu);
-  ASSERT_NE(menu_screen.find("(3) Quit"), std::string::npos);
+  ASSERT_NE(menu_screen.find(menu_end), std::string::npos);
   game.send_signal(SIGTSTP);
   ASSERT_EQ(game.next_state_change(), "stopped " + std::to_string(SIGTSTP));
   game.send_signal(SIGCONT);

@@ -105,7 +105,7 @@ TEST(GameOnATerminal, KeepsKeyModeButWhileALineIsRead) {
     expect_key_mode(game.terminal_modes(), game.original_modes());
   }
   game.type("21");
-  game.wait_past("Player One, What is your first name?  ", menu);
+  game.wait_past(name_prompt, menu);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!real_game::same_modes(game.terminal_modes(), game.original_modes()) &&
          std::chrono::steady_clock::now() < deadline) {
@@ -124,7 +124,7 @@ TEST(GameOnATerminal, TakesTheKeyAfterANameWithoutEnter) {
   game.wait_past("(1/2) ", menu);
   ASSERT_TRUE(awaits_a_key(game));
   game.type("1");
-  const std::size_t name = game.wait_past("Player One, What is your first name?  ", menu);
+  const std::size_t name = game.wait_past(name_prompt, menu);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while ((game.terminal_modes().c_lflag & ICANON) == 0 && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -147,7 +147,7 @@ TEST(GameOnATerminal, AKeyTypedDuringTheTitleShowsOnceWhenTheMenuReadsIt) {
   const std::size_t picture = game.wait_past("NNNNNNNN |", 0);
   game.type("1");
   const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, picture));
-  game.wait_past("Press any key to continue . . . ", menu);
+  game.wait_past(pause_words, menu);
   const std::size_t menu_screen = game.output().rfind(clear, menu);
   ASSERT_NE(menu_screen, std::string::npos);
   EXPECT_EQ(game.output().substr(0, menu_screen).find('1'), std::string::npos) << "echoed into the title";
@@ -167,7 +167,7 @@ TEST(GameOnATerminal, ANameTypedAheadIsShownOnceAndRead) {
   game.type("21Ann\x7fna\r");
   const std::size_t read = game.wait_past("Anna, here are the available difficulty levels", menu);
   const std::string after_prompt =
-      game.output().substr(game.wait_past("Player One, What is your first name?  ", menu));
+      game.output().substr(game.wait_past(name_prompt, menu));
   EXPECT_EQ(after_prompt.substr(0, after_prompt.find('\x1b')), "Ann\b \bna\r\n");
   EXPECT_GT(read, menu);
 }
@@ -246,7 +246,7 @@ TEST(GameOnATerminal, AnArrowIsOneKeyAtAPause) {
   const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
   ASSERT_TRUE(awaits_a_key(game));
   game.type("1");
-  game.wait_past("Press any key to continue . . . ", menu);
+  game.wait_past(pause_words, menu);
   ASSERT_TRUE(awaits_a_key(game));
   game.type("\x1b[B");
   const std::size_t menu_again = game.wait_past(menu_box_end, game.wait_past(menu_end, menu));
@@ -318,14 +318,12 @@ bool has_a_colour_code(std::string_view screen) {
 class ColourOnATerminal : public testing::TestWithParam<ColourCase> {};
 
 TEST_P(ColourOnATerminal, PaintsBrightYellowOnBlueUnlessNoColorAsks) {
-  constexpr std::string_view colour = "\x1b[93;44m";
-  constexpr std::string_view clear = "\x1b[H\x1b[2J\x1b[3J";
   Game game(Game::Wiring::terminal, GetParam().environment);
   const std::string screen = game.output().substr(0, game.wait_past(menu_end, 0));
   const bool any_colour = has_a_colour_code(screen);
   EXPECT_EQ(any_colour, GetParam().coloured);
   if (GetParam().coloured) {
-    EXPECT_EQ(screen.find(colour), 0u) << "before anything else";
+    EXPECT_EQ(screen.find(game_colour), 0u) << "before anything else";
   }
   EXPECT_NE(screen.find(clear), std::string::npos) << "the screen is still cleared";
 }
@@ -333,13 +331,12 @@ TEST_P(ColourOnATerminal, PaintsBrightYellowOnBlueUnlessNoColorAsks) {
 // Without colour, the bytes are those of a coloured game less its colour:
 // every clear and every piece of text is still there, in the same order.
 TEST(GameOnATerminal, WithNoColorWritesTheSameTextAndClears) {
-  constexpr std::string_view colour = "\x1b[93;44m";
   Game coloured(Game::Wiring::terminal);
   Game plain(Game::Wiring::terminal, {"NO_COLOR=1"});
   const std::string with_colour = coloured.output().substr(0, coloured.wait_past(menu_end, 0));
   const std::string without = plain.output().substr(0, plain.wait_past(menu_end, 0));
-  ASSERT_EQ(with_colour.find(colour), 0u);
-  EXPECT_EQ(without, with_colour.substr(colour.size()));
+  ASSERT_EQ(with_colour.find(game_colour), 0u);
+  EXPECT_EQ(without, with_colour.substr(game_colour.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(NoColor, ColourOnATerminal, testing::ValuesIn(colour_cases),
