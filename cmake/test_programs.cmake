@@ -30,9 +30,9 @@ target_link_libraries(tq_test_flags INTERFACE tq_build_flags)
 # on. Natively its tests carry the label `native-unit` (one label: the
 # discovered tests take no list): `ctest -L unit` is the loop a change is
 # tried with, `ctest -L native` that and the real game's runs. SLOW (which
-# implies BUSY) labels a program `native-slow` instead: tests that take many
-# seconds (the whole game solved) stay out of the loop a change is tried
-# with, and run with everything else.
+# implies BUSY) makes a program one entry labelled `native-slow` instead:
+# tests that take many seconds (the whole game solved) stay out of the loop
+# a change is tried with, and run with everything else.
 function(tq_add_test_program name)
   cmake_parse_arguments(PARSE_ARGV 1 program "BUSY;SLOW;ALONE" "" "")
   if(program_SLOW)
@@ -59,12 +59,13 @@ function(tq_add_test_program name)
   if(CMAKE_CROSSCOMPILING AND NOT part_of_one)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED emulator TIMEOUT 600)
+  elseif(program_SLOW AND NOT CMAKE_CROSSCOMPILING)
+    # Its cases share what is slow to build (the whole game's graph and its
+    # solve): one entry runs them all in one process, so it is built once.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS native-slow RESOURCE_GROUPS cpus:1 TIMEOUT 1500)
   elseif(NOT CMAKE_CROSSCOMPILING)
-    if(program_SLOW)
-      set(properties LABELS native-slow)
-    else()
-      set(properties LABELS native-unit)
-    endif()
+    set(properties LABELS native-unit)
     if(program_BUSY)
       list(APPEND properties RESOURCE_GROUPS cpus:1)
     endif()
