@@ -151,7 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"korean_extended_hangul_upper_trails", TextEncoding::korean, "\x8c\x41\x81\x5a",
                  "\x8c\x41\x81\x5a"},
         NameCase{"big5_pair", TextEncoding::big5, "\xa5\x78\xa5\x5f", "\xa5\x78\xa5\x5f"},
-        NameCase{"big5_lead_before_0x80_dropped", TextEncoding::big5, "\xa5\x80" "A", "\x80" "A"}),
+        NameCase{"big5_lead_before_0x80_dropped", TextEncoding::big5, "\xa5\x80" "A", "\x80" "A"},
+        // Delete, just past the trail bytes in the ASCII range, is no trail.
+        NameCase{"big5_lead_before_delete_dropped", TextEncoding::big5, "Ann\xa5\x7f", "Ann"},
+        NameCase{"gbk_lead_before_delete_dropped", TextEncoding::gbk, "Ann\xb1\x7f", "Ann"},
+        NameCase{"korean_lead_before_delete_dropped", TextEncoding::korean, "Ann\xbc\x7f", "Ann"},
+        NameCase{"shift_jis_lead_before_delete_dropped", TextEncoding::shift_jis, "Ann\x93\x7f", "Ann"}),
     label_of);
 
 struct CodePageCase {

@@ -65,10 +65,12 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLine, testing::ValuesIn(kLaunchCases)
 TEST(CommandLineTexts, UsageNamesEveryOptionAndTheManual) {
   for (bool slash : {false, true}) {
     const std::string usage = usage_text(slash);
-    for (std::string_view word : {"--help", "-h", "--version", "-V", "man 6 tallyquibble"}) {
-      EXPECT_NE(usage.find(word), std::string::npos) << word;
+    for (std::string_view line : {"  -h, --help     print this help and exit\n",
+                                  "  -V, --version  print the version and exit\n",
+                                  "\nThe manual: man 6 tallyquibble\n"}) {
+      EXPECT_NE(usage.find(line), std::string::npos) << line;
     }
-    EXPECT_EQ(usage.find("/?") != std::string::npos, slash);
+    EXPECT_EQ(usage.find("  /?             the same\n") != std::string::npos, slash);
     EXPECT_EQ(usage.back(), '\n');
   }
 }
