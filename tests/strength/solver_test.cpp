@@ -149,7 +149,7 @@ struct EndPosition {
   NumberPool pool;
 };
 
-struct Pairing {
+struct NamedPairing {
   std::string name;
   Strategy one;
   Strategy two;
@@ -167,7 +167,7 @@ const EndPosition kPositions[] = {
     {"one_point_4_with_2_5_6_7", 1.4, pool_of({2, 5, 6, 7})},
 };
 
-const Pairing kPairings[] = {
+const NamedPairing kPairings[] = {
     {"perfect_vs_perfect", Strategy::perfect, Strategy::perfect},
     {"perfect_vs_blindfolded", Strategy::perfect, Strategy::blindfolded},
     {"perfect_vs_eye_patch", Strategy::perfect, Strategy::eye_patch},
@@ -180,9 +180,9 @@ const Pairing kPairings[] = {
 
 // Names the parameters in test listings instead of dumping their bytes.
 void PrintTo(const EndPosition& end, std::ostream* out) { *out << end.name; }
-void PrintTo(const Pairing& pairing, std::ostream* out) { *out << pairing.name; }
+void PrintTo(const NamedPairing& pairing, std::ostream* out) { *out << pairing.name; }
 
-using Case = std::tuple<EndPosition, Pairing, bool>;
+using Case = std::tuple<EndPosition, NamedPairing, bool>;
 
 class SolverAgainstExhaustive : public testing::TestWithParam<Case> {};
 
