@@ -54,7 +54,8 @@ NAMES = {
     # Each byte range's edges, a byte inside it next to one just outside: a
     # range off by one keeps or drops a character it should not.
     "utf8_range_edges": bytes([UTF8]) + b"\xc2\x9f\xc2\xa0\xc1\x80\xdf\xbf\xe0\x9f\x80\xe0\xa0\x80"
-                                        b"\xed\x9f\xbf\xed\xa0\x80\xf0\x8f\x80\x80\xf4\x8f\xbf\xbf\xf4\x90\x80\x80",
+                                        b"\xed\x9f\xbf\xed\xa0\x80\xf0\x8f\x80\x80\xf4\x8f\xbf\xbf\xf4\x90\x80\x80"
+                                        b"\xc3\x80\xf3\xa0\x80\x80",
     "shift_jis_range_edges": bytes([SHIFT_JIS]) + b"\x80\x40\x81\x3f\x81\x40\x9f\x7e\x9f\x7f\xa0\xdf\xe0\x80"
                                                   b"\xfc\xfc\xfc\xfd\xfd\x40",
     "gbk_range_edges": bytes([GBK]) + b"\x80\x40\x81\x3f\x81\x40\x81\x7e\x81\x7f\x81\x80\xfe\xfe\xfe\xff\xff",
@@ -74,11 +75,15 @@ KEYS = {
     # Each byte range's edges: a byte inside it next to one just outside.
     "utf8_range_edges": b"\xc1\x80\xc2\x80\xdf\xbf\xe0\x9f\x80\xe0\xa0\x80\xed\x9f\xbf\xed\xa0\x80"
                         b"\xef\xbf\xbf\x80\xf0\x8f\x80\x80\xf0\x90\x80\x80\xf4\x8f\xbf\xbf\xf4\x90\x80\x80"
-                        b"\xe2\x82\xc0\xc3\x7f\xc3\xbf",
-    "escape_range_edges": b"\x1b[\x1f\x1b[ ?@\x1b[~\x1b[\x7f\x1bO\x1f\x1bO~\x1b\x1f\x1b~\x1b\x7f",
+                        b"\xe2\x82\xc0\xc3\x7f\xc3\xbf\xc3\x80\xf3\xa0\x80\x80",
+    "escape_range_edges": b"\x1b[\x1f\x1b[ ?@\x1b[~\x1b[\x7f\x1bO\x1f\x1bO1~\x1bO @\x1bO~\x1b\x1f\x1b \x1b~\x1b\x7f",
     # Five bytes an event: pressed, virtual key (low, high), UTF-16 unit.
     "console_events": bytes([1, 0x41, 0, 0x61, 0, 0, 0x41, 0, 0x61, 0, 1, 0x26, 0, 0, 0,
                              1, 0, 0, 0x3d, 0xd8, 1, 0, 0, 0x12, 0xdc, 0, 0x12, 0, 0x31, 0]),
+    # A key on each side of every edge of the keys that count.
+    "console_key_edges": b"".join(bytes([1, key, 0, 0, 0]) for key in (0x0B, 0x0C, 0x0D, 0x12, 0x13, 0x14, 0x1A, 0x1B,
+                                                                       0x1C, 0x20, 0x21, 0x2F, 0x30, 0x6F, 0x70,
+                                                                       0x87, 0x88)),
 }
 
 
