@@ -11,6 +11,7 @@
 
 #include "platform/key_decoder.hpp"
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -32,26 +33,29 @@ class KeyInput {
 
   // The next byte, a kept one first; -1 at end of input.
   int byte() {
-    if (kept_.empty()) return input_.read();
-    const auto first = static_cast<unsigned char>(kept_.front());
-    kept_.erase(0, 1);
+    if (!kept_) return input_.read();
+    const unsigned char first = *kept_;
+    kept_.reset();
     return first;
   }
 
   // Whether a byte can be read now, without waiting.
-  bool byte_waiting() { return !kept_.empty() || input_.arrives_within(0); }
+  bool byte_waiting() { return kept_ || input_.arrives_within(0); }
 
   // The whole key that began with `first`, by the rule of key_decoder.hpp.
   std::string rest_of_key(unsigned char first) {
     return read_rest_of_key(
-        first, [this] { return !kept_.empty() || input_.arrives_within(follow_up_ms_) ? byte() : -1; },
-        [this](int next) { kept_.insert(kept_.begin(), static_cast<char>(next)); });
+        first, [this] { return kept_ || input_.arrives_within(follow_up_ms_) ? byte() : -1; },
+        [this](int next) { kept_ = static_cast<unsigned char>(next); });
   }
 
  private:
   Input& input_;
   int follow_up_ms_;
-  std::string kept_;  // bytes read before their turn
+  // A byte read before its turn: one that came after the start of a key and
+  // was no part of it. A key keeps at most one, and the next key begins
+  // with it.
+  std::optional<unsigned char> kept_;
 };
 
 }  // namespace platform

@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TypedAhead{"EraseTakesBackAWholeCharacter", "Zo\xc3\xa9\x7f\xc3\xab\r", "Zo\xc3\xa9\b \b\xc3\xab\r\n",
                    "Zo\xc3\xab"},
-        TypedAhead{"TabAndArrowsShowNothing", "Ti\tm\x1b[A\x1b[Do\r", "Timo\r\n", "Timo"}),
+        TypedAhead{"TabAndArrowsShowNothing", "Ti\tm\x1b[A\x1b[Do\r", "Timo\r\n", "Timo"},
+        TypedAhead{"BackspaceErasesAsDeleteDoes", "Ann\ba\r", "Ann\b \ba\r\n", "Ana"},
+        TypedAhead{"AnEraseBeforeAnyTextShowsNothing", "\x7f\bTim\r", "Tim\r\n", "Tim"}),
     [](const testing::TestParamInfo<TypedAhead>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -70,12 +70,16 @@ void PrintTo(const TimedKey& key, std::ostream* out) {
   *out << testing::PrintToString(key.bytes) << " whole at " << key.whole_at_ms << " ms";
 }
 
-// Every key of the script, read as the terminal build reads keys.
+// Every key of the script, read as the terminal build reads keys; never
+// more keys than the script has bytes, so a reader that makes up bytes
+// fails instead of reading on for ever.
 std::vector<TimedKey> keys_read(const std::vector<Arrival>& script) {
+  std::size_t byte_count = 0;
+  for (const Arrival& arrival : script) byte_count += arrival.bytes.size();
   ScriptedInput bytes(script);
   platform::KeyInput<ScriptedInput> input(bytes);
   std::vector<TimedKey> keys;
-  for (int first = input.byte(); first >= 0; first = input.byte()) {
+  for (int first = input.byte(); first >= 0 && keys.size() <= byte_count; first = input.byte()) {
     const std::string key = input.rest_of_key(static_cast<unsigned char>(first));
     keys.push_back({key, bytes.now_ms()});
   }
