@@ -8,8 +8,16 @@
 # tests play the game under Node and in Chromium. Included once src/ is
 # added.
 #
+# The one wait a test needs longer is the terminal's follow-up time, how
+# long the rest of a key press is waited for (50 ms, src/platform/
+# key_input.hpp): a test that types an arrow in two pieces is another
+# process, and on a busy machine its second write may come later than that.
+# TALLYQUIBBLE_FOLLOW_UP_MULTIPLIER lengthens it in a test build; the exact
+# time is tested on a clock of the test's own (tests/platform). A player's
+# game keeps 1.
+#
 # tq_full_waits_game names a game with the real waits in every build that
-# runs the real game in its tests: the game itself when nothing is shortened,
+# runs the real game in its tests: the game itself when nothing is changed,
 # else a second one, tallyquibble_full_waits, built from the same code, so
 # that a test still sees the waits at full length. Only the platform layer
 # is compiled again; the rest of the game is linked as it is. The browser
@@ -18,13 +26,19 @@
 
 set(TALLYQUIBBLE_WAIT_DIVISOR 1 CACHE STRING
     "Divide the game's fixed waits by this (test builds only; a player's game keeps 1)")
-if(NOT TALLYQUIBBLE_WAIT_DIVISOR MATCHES "^[1-9][0-9]*$")
-  message(FATAL_ERROR "TALLYQUIBBLE_WAIT_DIVISOR must be a whole number from 1: ${TALLYQUIBBLE_WAIT_DIVISOR}")
-endif()
-target_compile_definitions(tq_platform PRIVATE TALLYQUIBBLE_WAIT_DIVISOR=${TALLYQUIBBLE_WAIT_DIVISOR})
+set(TALLYQUIBBLE_FOLLOW_UP_MULTIPLIER 1 CACHE STRING
+    "Wait this many times longer for the rest of a key press on a terminal (test builds only; a player's game keeps 1)")
+foreach(setting TALLYQUIBBLE_WAIT_DIVISOR TALLYQUIBBLE_FOLLOW_UP_MULTIPLIER)
+  if(NOT ${setting} MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "${setting} must be a whole number from 1: ${${setting}}")
+  endif()
+endforeach()
+target_compile_definitions(tq_platform PRIVATE TALLYQUIBBLE_WAIT_DIVISOR=${TALLYQUIBBLE_WAIT_DIVISOR}
+                                               TALLYQUIBBLE_FOLLOW_UP_MULTIPLIER=${TALLYQUIBBLE_FOLLOW_UP_MULTIPLIER})
 
 set(tq_full_waits_game tallyquibble)
-if(TALLYQUIBBLE_WAIT_DIVISOR EQUAL 1 OR NOT (TALLYQUIBBLE_BUILD_TESTS OR EMSCRIPTEN))
+if((TALLYQUIBBLE_WAIT_DIVISOR EQUAL 1 AND TALLYQUIBBLE_FOLLOW_UP_MULTIPLIER EQUAL 1) OR
+   NOT (TALLYQUIBBLE_BUILD_TESTS OR EMSCRIPTEN))
   return()
 endif()
 set(tq_full_waits_game tallyquibble_full_waits)
@@ -39,7 +53,7 @@ get_target_property(platform_link_options tq_platform INTERFACE_LINK_OPTIONS)
 if(platform_link_options)
   target_link_options(tq_platform_full_waits PUBLIC ${platform_link_options})
 endif()
-target_compile_definitions(tq_platform_full_waits PRIVATE TALLYQUIBBLE_WAIT_DIVISOR=1)
+target_compile_definitions(tq_platform_full_waits PRIVATE TALLYQUIBBLE_WAIT_DIVISOR=1 TALLYQUIBBLE_FOLLOW_UP_MULTIPLIER=1)
 
 get_target_property(app_dir tallyquibble SOURCE_DIR)
 add_executable(tallyquibble_full_waits ${app_dir}/main.cpp)

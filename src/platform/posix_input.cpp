@@ -10,6 +10,7 @@
 
 #include "platform/console_text.hpp"
 #include "platform/key_decoder.hpp"
+#include "platform/key_input.hpp"
 #include "platform/posix_parts.hpp"
 
 #include <cerrno>
@@ -20,15 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The bytes of one key press come together; a person cannot press a second
-// key this soon after the first byte of one, and a lone Escape (or a
-// character cut off) waits no longer than this.
-constexpr long key_follow_up_ms = 50;
-
-// Bytes read before their turn: one that came after the start of a key and
-// was no part of it. They are the next ones read.
-std::string read_ahead;
 
 // Waits until a byte can be read from the terminal, or until `limit`
 // (nullptr: none) has passed; false when it has. A stop and continue on the
@@ -42,50 +34,46 @@ bool wait_for_input(const timespec* limit) {
   }
 }
 
-bool input_follows_at_once() {
-  const timespec limit{0, key_follow_up_ms * 1000000L};
-  return wait_for_input(&limit);
-}
-
-bool input_waiting() {
-  const timespec now{0, 0};
-  return wait_for_input(&now);
-}
-
-// One byte of input, or -1 at end of input (or when the terminal is gone).
-// What interrupts a read is the stop handler (installed without
-// SA_RESTART): the read is retried, after the screen is drawn again. A
-// resized window interrupts nothing, as SIGWINCH has no handler.
-int read_byte() {
-  if (!read_ahead.empty()) {
-    const auto byte = static_cast<unsigned char>(read_ahead.front());
-    read_ahead.erase(0, 1);
-    return byte;
+// Standard input as key_input.hpp reads it.
+struct StandardInput {
+  // One byte, or -1 at end of input (or when the terminal is gone). What
+  // interrupts a read is the stop handler (installed without SA_RESTART):
+  // the read is retried, after the screen is drawn again. A resized window
+  // interrupts nothing, as SIGWINCH has no handler.
+  int read() {
+    unsigned char byte = 0;
+    for (;;) {
+      if (posix::input_is_terminal()) wait_for_input(nullptr);
+      const ssize_t got = ::read(STDIN_FILENO, &byte, 1);
+      if (got == 1) return byte;
+      if (got < 0 && errno == EINTR) continue;
+      return -1;
+    }
   }
-  unsigned char byte = 0;
-  for (;;) {
-    if (posix::input_is_terminal()) wait_for_input(nullptr);
-    const ssize_t got = read(STDIN_FILENO, &byte, 1);
-    if (got == 1) return byte;
-    if (got < 0 && errno == EINTR) continue;
-    return -1;
-  }
-}
 
-void put_back(int byte) { read_ahead.insert(read_ahead.begin(), static_cast<char>(byte)); }
+  bool arrives_within(int milliseconds) {
+    const timespec limit{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
+    return wait_for_input(&limit);
+  }
+};
+
+StandardInput standard_input;
+
+// A test build waits longer for the rest of a key (cmake/game_waits.cmake):
+// the test that types it is another process on a machine that may be busy.
+platform::KeyInput<StandardInput> input(standard_input,
+                                        platform::key_follow_up_ms * TALLYQUIBBLE_FOLLOW_UP_MULTIPLIER);
+
+int read_byte() { return input.byte(); }
 
 void keep_in(std::string& line, int byte) {
   if (line.size() < platform::longest_kept_line) line.push_back(static_cast<char>(byte));
 }
 
-// The rest of the key that began with `first`, by the one rule of where a
-// key press ends (key_decoder.hpp): an escape sequence or a UTF-8 character
-// takes the bytes that follow at once; a byte no part of it is the next key.
-std::string rest_of_terminal_key(int first) {
-  return platform::read_rest_of_key(
-      static_cast<unsigned char>(first),
-      [] { return !read_ahead.empty() || input_follows_at_once() ? read_byte() : -1; }, put_back);
-}
+// The rest of the key that began with `first`: an escape sequence or a
+// UTF-8 character takes the bytes that follow at once; a byte no part of it
+// is the next key.
+std::string rest_of_terminal_key(int first) { return input.rest_of_key(static_cast<unsigned char>(first)); }
 
 // Whether a key typed ahead of a line is text the line keeps: printable
 // ASCII, a whole UTF-8 character, or a byte a single-byte terminal sends for
@@ -107,7 +95,7 @@ bool take_typed_ahead(std::string& line) {
   constexpr int backspace = 0x08;
   std::vector<std::size_t> key_starts;  // where each key kept in the line begins
   bool ended = false;
-  while (!ended && (!read_ahead.empty() || input_waiting())) {
+  while (!ended && input.byte_waiting()) {
     const int first = read_byte();
     if (first < 0 || first == '\r' || first == '\n') {
       std::cout << '\n';

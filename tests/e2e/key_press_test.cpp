@@ -86,7 +86,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TypedAhead{"EraseTakesBackAWholeCharacter", "Zo\xc3\xa9\x7f\xc3\xab\r", "Zo\xc3\xa9\b \b\xc3\xab\r\n",
                    "Zo\xc3\xab"},
-        TypedAhead{"TabAndArrowsShowNothing", "Ti\tm\x1b[A\x1b[Do\r", "Timo\r\n", "Timo"}),
+        TypedAhead{"TabAndArrowsShowNothing", "Ti\tm\x1b[A\x1b[Do\r", "Timo\r\n", "Timo"},
+        TypedAhead{"BackspaceErasesAsDeleteDoes", "Ann\ba\r", "Ann\b \ba\r\n", "Ana"},
+        TypedAhead{"AnEraseBeforeAnyTextShowsNothing", "\x7f\bTim\r", "Tim\r\n", "Tim"}),
     [](const testing::TestParamInfo<TypedAhead>& info) { return std::string(info.param.name); });
+
+// A line longer than any name is kept only to its first 256 bytes; typed
+// ahead, it is shown as far as it is kept, and no further. The name is its
+// first 19 characters.
+TEST(KeyPressOnATerminal, ALongNameTypedAheadIsShownAsFarAsItIsKept) {
+  Game game(Game::Wiring::terminal);
+  const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
+  game.type("21" + std::string(300, 'x') + "\r");
+  const std::size_t read = game.wait_past(", here are the available difficulty levels", menu);
+  const std::size_t prompt = game.wait_past(name_prompt, menu);
+  const std::string after_prompt = game.output().substr(prompt);
+  EXPECT_EQ(after_prompt.substr(0, after_prompt.find('\x1b')), std::string(256, 'x') + "\r\n");
+  EXPECT_NE(game.output().substr(0, read).find(std::string(19, 'x') + ", here are"), std::string::npos);
+  EXPECT_EQ(game.output().substr(0, read).find(std::string(20, 'x') + ", here are"), std::string::npos);
+}
 
 }  // namespace

@@ -100,6 +100,17 @@ TEST(PipedGame, AVeryLongNameLineLeavesTheNextNameWhole) {
   EXPECT_NE(ending.output.find("\tAbcdefghijklmnopqrs, you are playing against Bob.\n"), std::string::npos);
 }
 
+// Only the head of a line is kept, its first 256 bytes, whatever they are
+// (a NUL byte ends nothing): of a name that begins after 250 controls, six
+// letters are within it.
+TEST(PipedGame, OnlyTheFirst256BytesOfANameLineAreKept) {
+  std::string controls;
+  for (int pair = 0; pair < 125; ++pair) controls += std::string("\x01\0", 2);
+  const real_game::Ending ending = real_game::run_piped("22" + controls + "Abcdefghij\nBob\ne");
+  EXPECT_EQ(ending.exit_status, 1);  // the script ends at the welcome pause
+  EXPECT_NE(ending.output.find("\tAbcdef, you are playing against Bob.\n"), std::string::npos);
+}
+
 // The script the Windows build is held to as well: names on CR LF lines,
 // with control characters, UTF-8 and more than 19 characters. The CR, the
 // Escape, the tab and the C1 control go; 19 whole characters stay.

@@ -3,7 +3,8 @@
 // first and end it by that same signal, so the shell sees how it ended; a
 // stop gives the terminal back while stopped, and a continue draws the
 // screen again (in colour only where colour is wanted) and returns to the
-// same wait in key mode; a resized window changes nothing at all.
+// same wait in key mode (a long screen's last lines, whole ones); a resized
+// window changes nothing at all.
 
 #include "screen_text.hpp"
 #include "support/real_game.hpp"
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 
@@ -176,6 +178,44 @@ TEST(StopSignal, DrawsTheNamePromptAgainAndReadsTheNameAfterIt) {
   EXPECT_EQ(game.output().substr(name, drawn - name), drawn_again(name_screen));
   game.type("Ann\r");
   game.wait_past("Ann, here are the available difficulty levels of the monkey.", drawn);
+}
+
+// The bytes the game wrote, before the terminal turned each \n into \r\n.
+std::string as_written(std::string_view shown) {
+  std::string written;
+  for (std::size_t at = 0; at < shown.size(); ++at) {
+    if (shown.substr(at, 2) != "\r\n") written += shown[at];
+  }
+  return written;
+}
+
+// A screen that is never cleared comes back as its last lines, whole ones,
+// as many as fit in the copy kept of it (64 KiB of what the game wrote):
+// here the menu after 2000 refused keys, 86 KB of refusals.
+TEST(StopSignal, DrawsALongScreenAgainAsItsLastWholeLines) {
+  constexpr std::size_t kept_copy = 64 * 1024;
+  const std::size_t refusal_line = std::string_view("x\n").size() + refusal.size();
+  Game game(Game::Wiring::job_control);
+  std::size_t at = reach_menu(game);
+  game.type(std::string(2000, 'x'));
+  for (int refused = 1; refused <= 2000; ++refused) at = game.wait_past(refusal, at);
+  const std::string screen = as_written(screen_at(game, at));
+  ASSERT_GT(screen.size(), kept_copy + refusal_line);
+  game.send_signal(SIGTSTP);
+  ASSERT_EQ(game.next_state_change(), "stopped " + std::to_string(SIGTSTP));
+  game.send_signal(SIGCONT);
+  ASSERT_EQ(game.next_state_change(), "continued");
+  const std::size_t redrawn = game.wait_past(std::string(game_colour) + std::string(clear), at);
+  ASSERT_EQ(redrawn - at, game_colour.size() + clear.size()) << "something before the redraw";
+  game.type("7");
+  const std::string answer = "7\r\n" + std::string(refusal);
+  const std::size_t answered = game.wait_past(answer, redrawn);
+  const std::string copy = as_written(game.output().substr(redrawn, answered - answer.size() - redrawn));
+  EXPECT_LE(copy.size(), kept_copy);
+  EXPECT_GT(copy.size(), kept_copy - refusal_line) << "fewer lines than fit";
+  ASSERT_LT(copy.size(), screen.size());
+  EXPECT_EQ(screen.substr(screen.size() - copy.size()), copy) << "not the screen's last stretch";
+  EXPECT_EQ(screen[screen.size() - copy.size() - 1], '\n') << "a line cut";
 }
 
 TEST(WindowChange, ChangesNothingWhileAKeyIsAwaited) {

@@ -257,19 +257,17 @@ TEST(GameOnATerminal, AnArrowIsOneKeyAtAPause) {
 }
 
 // An arrow whose bytes come apart, as over a slow link, is still one key.
+// A test build waits 2 s for the rest of a key, not a player's 50 ms
+// (cmake/game_waits.cmake), so the rest is in time even when a busy machine
+// holds this test back between its two writes; the player's time itself is
+// tested on a clock of the test's own (tests/platform/key_input_test.cpp).
 TEST(GameOnATerminal, AnArrowSplitAcrossReadsIsOneKey) {
   Game game(Game::Wiring::terminal);
   const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
   ASSERT_TRUE(awaits_a_key(game));
-  const auto escape_sent = std::chrono::steady_clock::now();
   game.type("\x1b");
   std::this_thread::sleep_for(std::chrono::milliseconds(10));
   game.type("[A");
-  // A machine too busy to send the rest within the game's follow-up time
-  // (50 ms) has not split the arrow as a slow link does; it typed two keys.
-  if (std::chrono::steady_clock::now() - escape_sent > std::chrono::milliseconds(40)) {
-    GTEST_SKIP() << "the rest of the arrow was sent too late to be part of it";
-  }
   game.type("7");
   const std::size_t answered = game.wait_past(refusal, game.wait_past(refusal, menu));
   EXPECT_EQ(game.output().substr(menu, answered - menu),

@@ -21,7 +21,9 @@ constexpr unsigned short shift = 0x10, control = 0x11, alt = 0x12, caps_lock = 0
                          end = 0x23, home = 0x24, left = 0x25, up = 0x26, down = 0x28, insert = 0x2D,
                          del = 0x2E, digit_one = 0x31, letter_a = 0x41, letter_o = 0x4F, left_windows = 0x5B,
                          numpad_five = 0x65, f1 = 0x70, f12 = 0x7B, num_lock = 0x90, right_alt = 0xA5,
-                         dead_acute = 0xDD, enter = 0x0D, keypad_five_without_num_lock = 0x0C;
+                         dead_acute = 0xDD, enter = 0x0D, keypad_five_without_num_lock = 0x0C, pause = 0x13,
+                         page_up = 0x21, help = 0x2F, f24 = 0x87, ime_convert = 0x1C, digit_zero = 0x30,
+                         navigation_view = 0x88;
 
 constexpr ConsoleKey none{ConsoleKeyKind::none, 0};
 constexpr ConsoleKey special{ConsoleKeyKind::special, 0};
@@ -66,6 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"f1", {true, f1, 0}, special},
         EventCase{"f12", {true, f12, 0}, special},
         EventCase{"keypad_five_without_num_lock", {true, keypad_five_without_num_lock, 0}, special},
+        EventCase{"pause", {true, pause, 0}, special},
+        EventCase{"page_up", {true, page_up, 0}, special},
+        EventCase{"help", {true, help, 0}, special},
+        EventCase{"f24", {true, f24, 0}, special},
+        EventCase{"escape_typing_nothing", {true, escape, 0}, special},
         // No key at all.
         EventCase{"release_of_a_letter", {false, letter_a, u'a'}, none},
         EventCase{"release_of_an_arrow", {false, up, 0}, none},
@@ -77,13 +84,21 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"num_lock", {true, num_lock, 0}, none},
         EventCase{"windows_key", {true, left_windows, 0}, none},
         EventCase{"dead_key_waits_for_its_letter", {true, dead_acute, 0}, none},
+        // The codes just beside the keys that count, typing nothing.
+        EventCase{"ime_convert", {true, ime_convert, 0}, none},
+        EventCase{"zero_key_typing_nothing_with_ctrl", {true, digit_zero, 0}, none},
+        EventCase{"navigation_view_after_f24", {true, navigation_view, 0}, none},
         EventCase{"letter_after_a_dead_key", {true, letter_a, u'\u00E1'}, character(u'\u00E1')},
         EventCase{"alt_gr_character", {true, 0x51, u'@'}, character(u'@')},
         // Alt and a code on the keypad: the character comes with Alt's release.
         EventCase{"alt_code_on_release_of_alt", {false, alt, u'\u00FC'}, character(u'\u00FC')},
         // A character beyond U+FFFF comes in two halves; the second is the key.
         EventCase{"first_half_of_an_emoji", {true, 0, 0xD83D}, none},
-        EventCase{"second_half_of_an_emoji", {true, 0, 0xDC12}, character(0xDC12)}),
+        EventCase{"second_half_of_an_emoji", {true, 0, 0xDC12}, character(0xDC12)},
+        EventCase{"lowest_first_half", {true, 0, 0xD800}, none},
+        EventCase{"highest_first_half", {true, 0, 0xDBFF}, none},
+        EventCase{"lowest_second_half", {true, 0, 0xDC00}, character(0xDC00)},
+        EventCase{"last_character_before_the_halves", {true, letter_a, 0xD7FF}, character(0xD7FF)}),
     [](const testing::TestParamInfo<EventCase>& info) { return std::string(info.param.label); });
 
 // A held key: one event that reports how many times it repeated.

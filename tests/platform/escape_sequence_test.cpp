@@ -59,9 +59,21 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"up_in_application_mode", "\x1bOAx", 3},
         KeyCase{"alt_x", "\x1bxy", 2},
         KeyCase{"alt_digit", "\x1b" "7", 2},
+        KeyCase{"alt_space", "\x1b  ", 2},
+        KeyCase{"alt_tilde", "\x1b~~", 2},
         KeyCase{"alt_open_bracket_alone", "\x1b[", 2},
         KeyCase{"alt_capital_o_alone", "\x1bO", 2},
+        // A CSI's parameters and intermediates are 0x20 to 0x3F, its final
+        // byte 0x40 to 0x7E.
+        KeyCase{"csi_final_at_sign", "\x1b[@x", 3},
+        KeyCase{"csi_with_a_space_before_its_final", "\x1b[2 q", 5},
+        KeyCase{"csi_private_parameter", "\x1b[?1A", 5},
+        KeyCase{"ss3_space", "\x1bO x", 3},
         // What is no part of a key is the next key.
+        KeyCase{"escape_then_delete", "\x1b\x7f", 1},
+        KeyCase{"ss3_then_delete", "\x1bO\x7f", 2},
+        KeyCase{"csi_cut_by_delete", "\x1b[1\x7f", 3},
+        KeyCase{"csi_cut_by_a_control_before_the_space", "\x1b[\x1f", 2},
         KeyCase{"escape_then_escape", "\x1b\x1b[A", 1},
         KeyCase{"escape_then_enter", "\x1b\r", 1},
         KeyCase{"escape_then_a_utf8_letter", "\x1b\xc3\xa9", 1},

@@ -72,7 +72,34 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"escape_then_a_letter_beyond_ascii", "\x1b\xc3\xa9", {{1, esc}, {2, esc}}},
         KeysCase{"two_letters_beyond_ascii_at_once", "\xc3\xa9\xc3\xab", {{2, esc}, {2, esc}}},
         KeysCase{"csi_cut_by_a_letter_beyond_ascii", "\x1b[\xc3\xa9", {{2, esc}, {2, esc}}},
-        KeysCase{"digit_then_monkey", "1\xf0\x9f\x90\x92", {{1, '1'}, {4, esc}}}),
+        KeysCase{"digit_then_monkey", "1\xf0\x9f\x90\x92", {{1, '1'}, {4, esc}}},
+        // A whole character takes no continuation byte more than its lead
+        // announces: a stray one after it is a key of its own.
+        KeysCase{"two_byte_then_a_stray_continuation", "\xc3\xa9\xa9", {{2, esc}, {1, 0xA9}}},
+        KeysCase{"three_byte_then_a_stray_continuation", "\xe6\x95\xb0\x80", {{3, esc}, {1, 0x80}}},
+        KeysCase{"four_byte_then_a_stray_continuation", "\xf0\x9f\x90\x92\x80", {{4, esc}, {1, 0x80}}},
+        // The leads at each end of their ranges, and the bytes just outside.
+        KeysCase{"c1_begins_nothing", "\xc1\xbf", {{1, 0xC1}, {1, 0xBF}}},
+        KeysCase{"lowest_two_byte_lead", "\xc2\xa0", {{2, esc}}},
+        KeysCase{"highest_two_byte_lead", "\xdf\xbf", {{2, esc}}},
+        KeysCase{"lowest_three_byte_character", "\xe0\xa0\x80", {{3, esc}}},
+        KeysCase{"overlong_three_byte_just_below", "\xe0\x9f\xbf", {{1, 0xE0}, {1, 0x9F}, {1, 0xBF}}},
+        KeysCase{"highest_three_byte_lead", "\xef\xbf\xbd", {{3, esc}}},
+        KeysCase{"last_character_before_the_surrogates", "\xed\x9f\xbf", {{3, esc}}},
+        KeysCase{"lowest_four_byte_character", "\xf0\x90\x80\x80", {{4, esc}}},
+        KeysCase{"overlong_four_byte", "\xf0\x8f\xbf\xbf", {{1, 0xF0}, {1, 0x8F}, {1, 0xBF}, {1, 0xBF}}},
+        KeysCase{"highest_code_point", "\xf4\x8f\xbf\xbf", {{4, esc}}},
+        KeysCase{"neighbours_of_the_narrow_leads_take_the_full_range",
+                 "\xe1\x80\x80\xec\xbf\xbf\xee\xbf\xbf\xf1\x80\x80\x80\xf3\xbf\xbf\xbf",
+                 {{3, esc}, {3, esc}, {3, esc}, {4, esc}, {4, esc}}},
+        // Continuation bytes are 0x80 to 0xBF, after the lead and after that.
+        KeysCase{"continuations_at_both_ends",
+                 "\xc3\x80\xc3\xbf\xe6\xbf\x80\xe6\x80\xbf",
+                 {{2, esc}, {2, esc}, {3, esc}, {3, esc}}},
+        KeysCase{"lead_then_c0", "\xc3\xc0", {{1, 0xC3}, {1, 0xC0}}},
+        KeysCase{"lead_then_delete", "\xc3\x7f", {{1, 0xC3}, {1, 0x7F}}},
+        KeysCase{"character_cut_by_c0", "\xe6\x95\xc0", {{2, esc}, {1, 0xC0}}},
+        KeysCase{"character_cut_by_delete", "\xe6\x95\x7f", {{2, esc}, {1, 0x7F}}}),
     [](const testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.label); });
 
 // As a reader meets them: bytes that stop coming (a pause) end the key with

@@ -1,0 +1,34 @@
+// Which keys the game echoes where it writes the echo itself: printable
+// ASCII, space and tilde included, and nothing that could move the cursor
+// or garble the screen.
+
+#include "platform/key_echo.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct EchoCase {
+  const char* label;
+  int code;
+  bool echoed;
+};
+
+void PrintTo(const EchoCase& echo_case, std::ostream* out) { *out << echo_case.label; }
+
+class KeyEcho : public testing::TestWithParam<EchoCase> {};
+
+TEST_P(KeyEcho, ShowsPrintableAsciiAlone) { EXPECT_EQ(platform::echoes_key(GetParam().code), GetParam().echoed); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, KeyEcho,
+    testing::Values(EchoCase{"unit_separator", 0x1F, false}, EchoCase{"space", ' ', true},
+                    EchoCase{"digit", '7', true}, EchoCase{"tilde", '~', true}, EchoCase{"delete", 0x7F, false},
+                    EchoCase{"nul", 0, false}, EchoCase{"escape", 0x1B, false}, EchoCase{"carriage_return", '\r', false},
+                    EchoCase{"c1_control", 0x9B, false}, EchoCase{"latin1_e_acute", 0xE9, false}),
+    [](const testing::TestParamInfo<EchoCase>& info) { return std::string(info.param.label); });
+
+}  // namespace
