@@ -2,9 +2,11 @@
 // figures: cheap to run, where the whole game's figures take a solve.
 
 #include "strength/figures.hpp"
+#include "support/case_names.hpp"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -14,6 +16,8 @@ struct Printed {
   std::string text;
 };
 
+void PrintTo(const Printed& row, std::ostream* out) { *out << row.text; }
+
 class PercentText : public testing::TestWithParam<Printed> {};
 
 TEST_P(PercentText, ShowsCertaintyOnlyWhenItIsOne) { EXPECT_EQ(percent(GetParam().chance), GetParam().text); }
@@ -22,7 +26,10 @@ INSTANTIATE_TEST_SUITE_P(Chances, PercentText,
                          testing::Values(Printed{1.0, "100 %"}, Printed{1.0 - 1e-13, "100 %"},
                                          Printed{1.0 - 1e-9, "> 99.999 %"}, Printed{0.5, "50.000 %"},
                                          Printed{0.123456, "12.346 %"}, Printed{1e-9, "< 0.001 %"},
-                                         Printed{1e-13, "0 %"}, Printed{0.0, "0 %"}));
+                                         Printed{1e-13, "0 %"}, Printed{0.0, "0 %"}),
+                         [](const testing::TestParamInfo<Printed>& info) {
+                           return case_names::spelt(std::to_string(info.index) + " " + info.param.text);
+                         });
 
 BothSides made_up() {
   BothSides both{};
