@@ -95,6 +95,7 @@ test('input: a timed wait that got its byte leaves no timer to cut a later wait 
     assert.equal(await first, 0x61);
     const second = queue.next(50);
     timers.runOut(1);
+    await new Promise((resolve) => setImmediate(resolve));
     queue.push('b');
     assert.equal(await second, 0x62);
   } finally {

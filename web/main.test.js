@@ -158,9 +158,12 @@ async function startPage({ play, code = Promise.resolve(gameCode), touch = false
     // Not before the game has loaded (or failed to): a page closed under a
     // loading game would hear of it later.
     async close() {
-      await until(() => page.byId('game-state').textContent !== 'Loading…', 'the game loaded');
-      console.error = realError;
-      await page.close();
+      try {
+        await until(() => page.byId('game-state').textContent !== 'Loading…', 'the game loaded');
+      } finally {
+        console.error = realError;
+        await page.close();
+      }
     },
   };
 }
@@ -173,8 +176,12 @@ function scriptedGame(steps, { ending = () => 0 } = {}) {
     for (const [kind, text] of steps) {
       terminal.write(encoder.encode(text));
       if (kind === 'line') {
+        // A bounded line: a page whose reads never wait must not spin here.
         let line = null;
-        while (line === null) line = terminal.lineKey(Uint8Array.of(await terminal.byte('line')), 16);
+        for (let keys = 0; line === null; keys += 1) {
+          if (keys === 64) throw new Error('a line of 64 keys and no end');
+          line = terminal.lineKey(Uint8Array.of(await terminal.byte('line')), 16);
+        }
         read.push(new TextDecoder().decode(line));
       } else {
         read.push(String.fromCharCode(await terminal.byte(kind)));
