@@ -3,8 +3,9 @@
 // first and end it by that same signal, so the shell sees how it ended; a
 // stop gives the terminal back while stopped, and a continue draws the
 // screen again (in colour only where colour is wanted) and returns to the
-// same wait in key mode (a long screen's last lines, whole ones); a resized
-// window changes nothing at all.
+// same wait in key mode (a long screen's last lines, whole ones); a signal
+// the shell had it ignore stays ignored; a resized window changes nothing
+// at all.
 
 #include "screen_text.hpp"
 #include "support/real_game.hpp"
@@ -116,6 +117,25 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(info.param).name) +
              (std::get<1>(info.param) == Wait::key ? "AtAKey" : "AtAName");
     });
+
+// A signal the shell had the game ignore, as nohup does a hang-up, stays
+// ignored: the game plays on, and the signals it was not told to ignore
+// still put the terminal back and end it.
+TEST(IgnoredSignal, StaysIgnoredAndTheOthersStillEndTheGame) {
+  // The game inherits what this process ignores when it is started.
+  const auto found = std::signal(SIGHUP, SIG_IGN);
+  Game game(Game::Wiring::terminal);
+  std::signal(SIGHUP, found);
+  const std::size_t menu = reach_menu(game);
+  game.send_signal(SIGHUP);
+  game.type("7");
+  const std::size_t answered = game.wait_past(refusal, menu);
+  EXPECT_EQ(game.output().substr(menu, answered - menu), "7\r\n" + std::string(refusal));
+  game.send_signal(SIGTERM);
+  const real_game::Ending ending = game.wait_for_end();
+  EXPECT_EQ(ending.signal_number, SIGTERM);
+  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
+}
 
 // Twice, since the first stop must leave the game ready for the next.
 TEST(StopSignal, GivesTheTerminalBackAndResumesTheSameKeyWaitInKeyMode) {
