@@ -16,6 +16,7 @@
 #include "platform/posix_parts.hpp"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -81,7 +82,7 @@ void sleep_ms(int milliseconds) {
   milliseconds /= TALLYQUIBBLE_WAIT_DIVISOR;
   posix::make_ready();
   flush_output();
-  timespec left{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
+  timespec left = posix::timespec_of(std::chrono::milliseconds(milliseconds));
   while (nanosleep(&left, &left) != 0 && errno == EINTR) posix::draw_again_if_continued();
 }
 

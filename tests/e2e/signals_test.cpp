@@ -166,6 +166,24 @@ TEST(StopSignal, GivesTheTerminalBackAndResumesTheSameKeyWaitInKeyMode) {
   EXPECT_EQ(game.output().substr(at, answered - at), "7\r\n" + std::string(refusal));
 }
 
+// After a stop the game plays on to its end: Quit shows the title and the
+// farewell, sleeping through them, and the game ends as it should.
+TEST(StopSignal, LeavesTheGameToPlayOnToItsEnd) {
+  Game game(Game::Wiring::job_control);
+  const std::size_t menu = reach_menu(game);
+  game.send_signal(SIGTSTP);
+  ASSERT_EQ(game.next_state_change(), "stopped " + std::to_string(SIGTSTP));
+  game.send_signal(SIGCONT);
+  ASSERT_EQ(game.next_state_change(), "continued");
+  game.wait_past(menu_end, menu);
+  game.type("3");
+  const real_game::Ending ending = game.wait_for_end();
+  EXPECT_TRUE(ending.exited);
+  EXPECT_EQ(ending.exit_status, 0);
+  EXPECT_NE(ending.output.find("Thanks for playing!", menu), std::string::npos);
+  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
+}
+
 // With NO_COLOR the screen comes back as it was drawn: cleared, and never
 // in colour.
 TEST(StopSignal, WithNoColorDrawsTheScreenAgainWithoutColour) {
