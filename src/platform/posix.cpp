@@ -32,8 +32,8 @@ void flush_output() { std::cout.flush(); }
   std::exit(1);
 }
 
+// The read makes the terminal ready by its first look at standard input.
 int await_key() {
-  posix::make_ready();
   flush_output();
   const int key = posix::read_key_code();
   if (key < 0) end_of_input();
@@ -66,7 +66,6 @@ void pause_console() {
 int read_key() { return read_echoed_key(await_key); }
 
 std::string read_line() {
-  posix::make_ready();
   flush_output();
   return posix::read_whole_line();
 }
