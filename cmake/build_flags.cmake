@@ -26,3 +26,11 @@ target_include_directories(tq_build_flags INTERFACE ${PROJECT_SOURCE_DIR}/src)
 # build tree that lies in the source tree.
 target_compile_options(tq_build_flags INTERFACE
   $<$<CXX_COMPILER_ID:GNU,Clang>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=build>)
+
+# A build that runs the tests checks every index into a standard container
+# (std::array, std::vector, std::string): a loop that runs one step too far
+# stops the program there, on every platform, instead of reading whatever
+# lies beyond and passing by luck. A player's build does without the checks.
+if(TALLYQUIBBLE_BUILD_TESTS)
+  target_compile_definitions(tq_build_flags INTERFACE _GLIBCXX_ASSERTIONS)
+endif()

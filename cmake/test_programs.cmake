@@ -12,7 +12,7 @@ add_library(tq_test_flags INTERFACE)
 target_compile_options(tq_test_flags INTERFACE $<$<CXX_COMPILER_ID:GNU,Clang>:-O0>)
 target_link_libraries(tq_test_flags INTERFACE tq_build_flags)
 
-# tq_add_test_program(NAME [BUSY] [ALONE] SOURCES...)
+# tq_add_test_program(NAME [BUSY] [SLOW] [ALONE] SOURCES...)
 #
 # Natively each is a program of its own, and CTest asks it for its test
 # cases and runs each on its own. Cross-built, the programs are parts of
@@ -29,9 +29,15 @@ target_link_libraries(tq_test_flags INTERFACE tq_build_flags)
 # it keeps the build's optimisation, and so does the fake platform it runs
 # on. Natively its tests carry the label `native-unit` (one label: the
 # discovered tests take no list): `ctest -L unit` is the loop a change is
-# tried with, `ctest -L native` that and the real game's runs.
+# tried with, `ctest -L native` that and the real game's runs. SLOW (which
+# implies BUSY) makes a program one entry labelled `native-slow` instead:
+# tests that take many seconds (the whole game solved) stay out of the loop
+# a change is tried with, and run with everything else.
 function(tq_add_test_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 program "BUSY;ALONE" "" "")
+  cmake_parse_arguments(PARSE_ARGV 1 program "BUSY;SLOW;ALONE" "" "")
+  if(program_SLOW)
+    set(program_BUSY ON)
+  endif()
   set(part_of_one OFF)
   if(CMAKE_CROSSCOMPILING AND NOT program_ALONE)
     set(part_of_one ON)
@@ -53,6 +59,11 @@ function(tq_add_test_program name)
   if(CMAKE_CROSSCOMPILING AND NOT part_of_one)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED emulator TIMEOUT 600)
+  elseif(program_SLOW AND NOT CMAKE_CROSSCOMPILING)
+    # Its cases share what is slow to build (the whole game's graph and its
+    # solve): one entry runs them all in one process, so it is built once.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS native-slow RESOURCE_GROUPS cpus:1 TIMEOUT 1500)
   elseif(NOT CMAKE_CROSSCOMPILING)
     set(properties LABELS native-unit)
     if(program_BUSY)

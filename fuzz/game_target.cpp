@@ -12,8 +12,13 @@
 // Whatever the input: the run ends by Quit or, once every byte is read, by
 // the end of input; no byte of the screen is a control other than the line
 // breaks, tabs and clears the game writes itself; each name on the screen
-// is one the name rule could have kept; and each final result names as the
-// winner the player whose side the final number's parity, as shown, is.
+// is one the name rule, worked out from the C library's decoding
+// (name_checks.hpp), keeps as it is; each move shown as an equation is the
+// one exact decimal arithmetic gives, with its digit one still offered and
+// used once a game, and it goes on from the number shown last; a whole
+// number shown has the parity of its last digit; and each final result
+// names as the winner the player whose side the final number's parity, as
+// shown, is.
 
 #include "app/main_loop.hpp"
 #include "app/names.hpp"
@@ -27,8 +32,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -61,8 +68,9 @@ void check_no_stray_control(std::string_view screen) {
 }
 
 void check_name(std::string_view name, TextEncoding encoding) {
-  require(name_checks::checked_characters(name, encoding) <= longest_name, "a name on screen is no longer than kept");
-  require(keep_name(name, encoding) == name, "a name on screen is one the rule keeps");
+  require(name_checks::characters_in(name, encoding) <= name_checks::characters_kept,
+          "a name on screen is no longer than kept");
+  require(name_checks::kept_name(name, encoding) == name, "a name on screen is one the rule keeps");
 }
 
 std::string_view line_at(std::string_view screen, std::size_t start) {
@@ -124,6 +132,123 @@ void check_final_result(std::string_view screen, std::size_t start, const Player
   require(winner == expected, "the winner is the player whose side the final parity is");
 }
 
+// ------------------------------------------------------------------ the moves
+
+// A number as the game shows it, in tenths, where the six significant
+// digits shown are all of it: below 100000 in magnitude. Every number of a
+// game is a whole number of tenths, so it shows at most one decimal.
+std::optional<long long> shown_tenths(std::string_view shown) {
+  const bool negative = !shown.empty() && shown.front() == '-';
+  if (negative) shown.remove_prefix(1);
+  long long whole = 0;
+  std::size_t at = 0;
+  for (; at < shown.size() && shown[at] >= '0' && shown[at] <= '9'; ++at) whole = whole * 10 + (shown[at] - '0');
+  if (at == 0 || whole >= 100000 || shown.find('e') != std::string_view::npos) return std::nullopt;
+  long long tenths = whole * 10;
+  if (at < shown.size()) {
+    require(shown.size() == at + 2 && shown[at] == '.' && shown[at + 1] >= '1' && shown[at + 1] <= '9',
+            "a number below 100000 shows its tenths, and only those");
+    tenths += shown[at + 1] - '0';
+  }
+  return negative ? -tenths : tenths;
+}
+
+// The move in exact decimal arithmetic, in tenths: a sum, difference or
+// product as it is; a quotient to the nearest tenth, halves away from
+// zero, where a half exactly may go either way (the double the game holds
+// of a tenth is a little above or below it: 0.7 / 2 gives 0.3).
+std::vector<long long> exact_results(long long before, char move_operator, int digit) {
+  switch (move_operator) {
+    case '+': return {before + 10 * digit};
+    case '-': return {before - 10 * digit};
+    case '*': return {before * digit};
+    default: {
+      const long long toward_zero = before / digit;
+      const long long away = toward_zero + (before < 0 ? -1 : 1);
+      const long long twice_left = 2 * (before % digit < 0 ? -(before % digit) : before % digit);
+      if (twice_left < digit) return {toward_zero};
+      if (twice_left > digit) return {away};
+      return {toward_zero, away};
+    }
+  }
+}
+
+struct Equation {
+  std::string_view before;
+  char move_operator;
+  int digit;
+  std::string_view after;
+};
+
+bool is_number_text(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789.e+-") == std::string_view::npos &&
+         (text.front() == '-' || (text.front() >= '0' && text.front() <= '9'));
+}
+
+// "7 * 3 = 21", the whole line.
+std::optional<Equation> equation_in(std::string_view line) {
+  const std::size_t first_space = line.find(' ');
+  if (first_space == std::string_view::npos || line.size() < first_space + 8) return std::nullopt;
+  const std::string_view middle = line.substr(first_space, 7);
+  const bool shape = middle[0] == ' ' && std::string_view("+-*/").find(middle[1]) != std::string_view::npos &&
+                     middle[2] == ' ' && middle[3] >= '0' && middle[3] <= '9' && middle.substr(4) == " = ";
+  const std::string_view before = line.substr(0, first_space);
+  const std::string_view after = line.substr(first_space + 7);
+  if (!shape || !is_number_text(before) || !is_number_text(after)) return std::nullopt;
+  return Equation{before, middle[1], middle[3] - '0', after};
+}
+
+bool starts_with(std::string_view text, std::string_view opening) { return text.substr(0, opening.size()) == opening; }
+
+// A whole number shown with every digit has the parity of its last digit; a
+// number a product or quotient just rounded to tenths, that of its tenths.
+void check_position_parity(std::string_view number, bool shown_even, bool freshly_rounded) {
+  const bool whole = number.find_first_of(".e") == std::string_view::npos && number.size() <= 6;
+  if (!whole && !(freshly_rounded && shown_tenths(number))) return;
+  require(((number.back() - '0') % 2 == 0) == shown_even, "a number's parity is that of the last digit shown");
+}
+
+// The lines of one game, from its welcome to where the next begins.
+void check_moves(std::string_view game) {
+  std::optional<std::string> last_number;
+  std::string offered;
+  std::string digits_used;
+  bool freshly_rounded = false;
+  for (std::size_t start = 0; start < game.size();) {
+    const std::string_view line = line_at(game, start);
+    const std::size_t next = start + line.size() + 1;
+    const std::string_view current = "The current number is: ";
+    if (starts_with(line, current)) {
+      const std::string_view number = line.substr(current.size());
+      if (last_number) require(number == *last_number, "the current number is the one the last move left");
+      const std::string_view parity = line_at(game, next);
+      require(parity == "The number is even." || parity == "The number is odd.", "the number's parity is shown");
+      check_position_parity(number, parity == "The number is even.", freshly_rounded);
+    } else if (starts_with(line, "The available choices are: ")) {
+      offered = std::string(line.substr(27));
+    } else if (const std::optional<Equation> equation = equation_in(line)) {
+      const char digit = static_cast<char>('0' + equation->digit);
+      if (last_number) require(equation->before == *last_number, "a move goes on from the number shown last");
+      require(offered.find(digit) != std::string::npos, "a move's digit was offered");
+      require(digits_used.find(digit) == std::string::npos, "each digit is used once a game");
+      require(equation->digit != 0 || equation->move_operator == '+' || equation->move_operator == '-',
+              "no product or quotient with 0");
+      digits_used.push_back(digit);
+      const std::optional<long long> before = shown_tenths(equation->before);
+      const std::optional<long long> after = shown_tenths(equation->after);
+      if (before && after) {
+        const std::vector<long long> results = exact_results(*before, equation->move_operator, equation->digit);
+        bool exact = false;
+        for (const long long result : results) exact = exact || result == *after;
+        require(exact, "a move shown gives what exact decimal arithmetic does");
+      }
+      last_number = std::string(equation->after);
+      freshly_rounded = equation->move_operator == '*' || equation->move_operator == '/';
+    }
+    start = next;
+  }
+}
+
 // Every game's welcome, and the final result of each game that reached one.
 void check_games(std::string_view screen, TextEncoding encoding) {
   const std::string_view welcome = "\n\tWelcome to tallyquibble!\n\t";
@@ -132,6 +257,7 @@ void check_games(std::string_view screen, TextEncoding encoding) {
     const std::size_t names_at = at + welcome.size() - 2;
     const Players players = players_welcomed(screen, names_at, encoding);
     const std::size_t next_game = screen.find(welcome, names_at);
+    check_moves(screen.substr(names_at, next_game == std::string_view::npos ? std::string_view::npos : next_game - names_at));
     const std::size_t result = screen.find(final_number, names_at);
     if (result != std::string_view::npos && result < next_game) {
       check_final_result(screen, result + 1, players);

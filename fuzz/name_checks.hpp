@@ -1,88 +1,164 @@
 #pragma once
-// What a kept name may hold, judged from the encodings' own definitions and
-// not from the name rule, so that the two are checked against each other:
-// no C0 control or DEL; in UTF-8 no C1 control, as a character or as a
-// stray byte; in a double-byte code page no lead byte without its trail.
-// Shared by the fuzz targets that see names.
+// The name rule worked out again from the encodings themselves, for the fuzz
+// targets that see names to hold the game's keep_name against. Where a
+// character ends is asked of the C library: its UTF-8 decoder, and its own
+// table of each double-byte code page (iconv). What the game then keeps is
+// its rule, said here in its own words:
+//
+// - a name is the first 19 characters of the line that are not controls;
+// - the controls are the C0 controls, DEL and, in UTF-8, the C1 controls
+//   (U+0080 to U+009F);
+// - in UTF-8, a byte that begins no character is a character of its own;
+//   read as a code point it is kept on the same terms, so a stray 0x80 to
+//   0x9F, which a terminal not in UTF-8 takes for C1, is dropped;
+// - in a single-byte code page every byte is a character, and 0x80 to 0xFF
+//   are letters;
+// - in a double-byte code page a lead byte and the trail byte after it are
+//   one character; a lead byte with no trail byte after it is dropped.
+//
+// The lead bytes are the game's choice: Windows' tables of them
+// (IsDBCSLeadByteEx), which count every row of two-byte characters, assigned
+// or not. The trail bytes are the C library's: every byte that ends a
+// two-byte character its table of the code page decodes.
 
 #include "platform/text_encoding.hpp"
 #include "property.hpp"
+#include "utf8_reference.hpp"
 
+#include <array>
 #include <cstddef>
+#include <iconv.h>
+#include <string>
 #include <string_view>
 
 namespace name_checks {
 
 using platform::TextEncoding;
 
-inline bool within(unsigned char byte, unsigned char low, unsigned char high) { return byte >= low && byte <= high; }
+inline constexpr std::size_t characters_kept = 19;
 
-inline bool is_c0_or_del(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
+inline bool is_c0_or_del(char32_t code_point) { return code_point < 0x20 || code_point == 0x7F; }
 
-inline unsigned char at(std::string_view text, std::size_t index) { return static_cast<unsigned char>(text[index]); }
-
-inline std::size_t well_formed_utf8_length(std::string_view text, std::size_t start) {
-  const unsigned char lead = at(text, start);
-  std::size_t length = 1;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (within(lead, 0xC2, 0xDF)) length = 2;
-  if (within(lead, 0xE0, 0xEF)) length = 3;
-  if (within(lead, 0xF0, 0xF4)) length = 4;
-  if (lead == 0xE0) low = 0xA0;
-  if (lead == 0xED) high = 0x9F;
-  if (lead == 0xF0) low = 0x90;
-  if (lead == 0xF4) high = 0x8F;
-  if (length == 1 || start + length > text.size()) return 0;
-  if (!within(at(text, start + 1), low, high)) return 0;
-  for (std::size_t next = start + 2; next < start + length; ++next) {
-    if (!within(at(text, next), 0x80, 0xBF)) return 0;
-  }
-  return length;
+inline bool is_utf8_control(char32_t code_point) {
+  return is_c0_or_del(code_point) || (code_point >= 0x80 && code_point <= 0x9F);
 }
 
-inline bool is_lead(TextEncoding encoding, unsigned char byte) {
-  return encoding == TextEncoding::shift_jis ? within(byte, 0x81, 0x9F) || within(byte, 0xE0, 0xFC)
-                                             : within(byte, 0x81, 0xFE);
-}
+// ------------------------------------------------------------------ code pages
 
-inline bool is_trail(TextEncoding encoding, unsigned char byte) {
+struct CodePage {
+  std::array<bool, 256> lead{};
+  std::array<bool, 256> trail{};
+};
+
+inline const char* iconv_name(TextEncoding encoding) {
   switch (encoding) {
-    case TextEncoding::shift_jis: return within(byte, 0x40, 0x7E) || within(byte, 0x80, 0xFC);
-    case TextEncoding::korean:
-      return within(byte, 0x41, 0x5A) || within(byte, 0x61, 0x7A) || within(byte, 0x81, 0xFE);
-    case TextEncoding::big5: return within(byte, 0x40, 0x7E) || within(byte, 0xA1, 0xFE);
-    default: return within(byte, 0x40, 0x7E) || within(byte, 0x80, 0xFE);
+    case TextEncoding::shift_jis: return "CP932";
+    case TextEncoding::gbk: return "CP936";
+    case TextEncoding::korean: return "CP949";
+    default: return "CP950";
   }
 }
 
-// The characters of a kept name, each checked to be one the rule keeps; the
-// count of them.
-inline std::size_t checked_characters(std::string_view name, TextEncoding encoding) {
-  std::size_t characters = 0;
-  for (std::size_t start = 0; start < name.size(); ++characters) {
-    const unsigned char first = at(name, start);
-    require(!is_c0_or_del(first), "no C0 control or DEL in a name");
-    if (encoding == TextEncoding::utf8) {
-      const std::size_t length = well_formed_utf8_length(name, start);
-      if (length == 0) {
-        // A byte that begins no well-formed character stands alone; the
-        // rule keeps it unless a terminal could take it for a C1 control.
-        require(!within(first, 0x80, 0x9F), "no stray C1 byte in a UTF-8 name");
-        ++start;
-      } else {
-        require(!(first == 0xC2 && within(at(name, start + 1), 0x80, 0x9F)), "no C1 control in a UTF-8 name");
-        start += length;
-      }
-    } else if (encoding == TextEncoding::single_byte || !is_lead(encoding, first)) {
-      ++start;
-    } else {
-      require(start + 1 < name.size() && is_trail(encoding, at(name, start + 1)),
-              "a lead byte of a double-byte name has its trail byte");
-      start += 2;
+// Windows' lead bytes: 0x81 to 0xFE, but in Shift_JIS not the single bytes
+// of half-width katakana (0xA0 to 0xDF) nor 0xFD and 0xFE.
+inline bool windows_lead(TextEncoding encoding, unsigned byte) {
+  if (byte < 0x81 || byte > 0xFE) return false;
+  if (encoding != TextEncoding::shift_jis) return true;
+  return !(byte >= 0xA0 && byte <= 0xDF) && byte < 0xFD;
+}
+
+// How many characters the C library decodes from `bytes`, or -1 if it
+// refuses them.
+inline int decoded_characters(iconv_t table, std::string_view bytes) {
+  iconv(table, nullptr, nullptr, nullptr, nullptr);
+  std::string in(bytes);
+  char* in_at = in.data();
+  std::size_t in_left = in.size();
+  std::array<char, 32> out{};
+  char* out_at = out.data();
+  std::size_t out_left = out.size();
+  if (iconv(table, &in_at, &in_left, &out_at, &out_left) == static_cast<std::size_t>(-1) || in_left != 0) return -1;
+  return static_cast<int>((out.size() - out_left) / 4);  // UTF-32: four bytes a character
+}
+
+inline CodePage code_page_of(TextEncoding encoding) {
+  const iconv_t table = iconv_open("UTF-32LE", iconv_name(encoding));
+  require(table != reinterpret_cast<iconv_t>(-1), "the C library has the double-byte code page");
+  CodePage page;
+  for (unsigned first = 0; first < 256; ++first) {
+    page.lead[first] = windows_lead(encoding, first);
+    const char single[] = {static_cast<char>(first)};
+    if (decoded_characters(table, {single, 1}) == 1) {
+      require(!page.lead[first], "no byte the code page reads alone is a lead byte");
+      continue;
+    }
+    for (unsigned second = 0; second < 256; ++second) {
+      const char pair[] = {static_cast<char>(first), static_cast<char>(second)};
+      if (decoded_characters(table, {pair, 2}) != 1) continue;
+      require(page.lead[first], "every byte that begins a two-byte character is a lead byte");
+      page.trail[second] = true;
     }
   }
-  return characters;
+  iconv_close(table);
+  return page;
+}
+
+inline const CodePage& code_page(TextEncoding encoding) {
+  static const std::array<CodePage, 4> pages = {code_page_of(TextEncoding::shift_jis), code_page_of(TextEncoding::gbk),
+                                                code_page_of(TextEncoding::korean), code_page_of(TextEncoding::big5)};
+  switch (encoding) {
+    case TextEncoding::shift_jis: return pages[0];
+    case TextEncoding::gbk: return pages[1];
+    case TextEncoding::korean: return pages[2];
+    default: return pages[3];
+  }
+}
+
+// ------------------------------------------------------------------ characters
+
+struct Character {
+  std::size_t length;
+  bool kept;
+};
+
+inline Character character_at(std::string_view line, TextEncoding encoding) {
+  const auto first = static_cast<unsigned char>(line.front());
+  switch (encoding) {
+    case TextEncoding::single_byte: return {1, !is_c0_or_del(first)};
+    case TextEncoding::utf8: {
+      const utf8_reference::Character character = utf8_reference::character_at(line);
+      if (character.length == 0) return {1, !is_utf8_control(first)};
+      return {character.length, !is_utf8_control(character.code_point)};
+    }
+    default: {
+      const CodePage& page = code_page(encoding);
+      if (!page.lead[first]) return {1, !is_c0_or_del(first)};
+      const bool has_trail = line.size() > 1 && page.trail[static_cast<unsigned char>(line[1])];
+      return has_trail ? Character{2, true} : Character{1, false};
+    }
+  }
+}
+
+// The name the rule keeps of a typed line.
+inline std::string kept_name(std::string_view line, TextEncoding encoding) {
+  std::string name;
+  std::size_t kept = 0;
+  while (!line.empty() && kept < characters_kept) {
+    const Character character = character_at(line, encoding);
+    if (character.kept) {
+      name.append(line.substr(0, character.length));
+      ++kept;
+    }
+    line.remove_prefix(character.length);
+  }
+  return name;
+}
+
+// How many characters a name has, kept or not.
+inline std::size_t characters_in(std::string_view name, TextEncoding encoding) {
+  std::size_t count = 0;
+  for (; !name.empty(); ++count) name.remove_prefix(character_at(name, encoding).length);
+  return count;
 }
 
 }  // namespace name_checks

@@ -1,8 +1,8 @@
 // Fuzz target: the name rule in every encoding a platform reads. The first
-// byte picks the encoding, the rest is the typed line. Whatever the line,
-// the kept name holds only characters the rule keeps, each whole (never a
-// control, never half of a double-byte pair), no more of them than the rule
-// keeps, taken in order from the line; and keeping it again changes nothing.
+// byte picks the encoding, the rest is the typed line. The name the game
+// keeps is the one the rule, worked out again from the C library's own
+// decoding of the encoding (name_checks.hpp), keeps: the same characters,
+// whole, in order, at most 19 of them; and keeping it again changes nothing.
 
 #include "app/names.hpp"
 #include "name_checks.hpp"
@@ -17,19 +17,10 @@
 namespace {
 
 using platform::TextEncoding;
-using name_checks::checked_characters;
 
 constexpr TextEncoding encodings[] = {TextEncoding::utf8,      TextEncoding::single_byte,
                                       TextEncoding::shift_jis, TextEncoding::gbk,
                                       TextEncoding::korean,    TextEncoding::big5};
-
-bool is_subsequence(std::string_view part, std::string_view whole) {
-  std::size_t found = 0;
-  for (std::size_t index = 0; index < whole.size() && found < part.size(); ++index) {
-    if (whole[index] == part[found]) ++found;
-  }
-  return found == part.size();
-}
 
 }  // namespace
 
@@ -39,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view line(reinterpret_cast<const char*>(data) + 1, size - 1);
 
   const std::string name = keep_name(line, encoding);
-  require(checked_characters(name, encoding) <= longest_name, "no more characters than a name keeps");
-  require(is_subsequence(name, line), "a name is taken from the line, in order");
+  require(longest_name == name_checks::characters_kept, "a name keeps 19 characters");
+  require(name == name_checks::kept_name(line, encoding), "the name kept is the one the rule keeps");
   require(keep_name(name, encoding) == name, "keeping a kept name changes nothing");
   return 0;
 }

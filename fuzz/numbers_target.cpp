@@ -11,11 +11,14 @@
 // 3. Any double at all from eight bytes, when it lies in that range (but
 //    negative zero, which no move leaves).
 //
+// Each move is held against the exact result, worked out in long double
+// (a double times a digit, or times ten, fits its 64 bits): a sum or
+// difference is the exact one rounded to the nearest double; a product or
+// quotient is the nearest tenth to the exact one, halves away from zero.
 // Every number reached is shown as six significant digits rounded
-// correctly, in the layout the display promises; its parity is decided by
-// its tenths digit when its ten-fold has one, else by its integer part; and
-// a freshly rounded product or quotient reads back as the tenths it was
-// rounded to, so its parity is the one its display shows.
+// correctly, in the layout the display promises; its parity is that of the
+// tenths digit of its ten-fold, or where that is 0 of its units digit; and
+// a freshly rounded product or quotient has the parity its display shows.
 
 #include "property.hpp"
 #include "rules/arithmetic.hpp"
@@ -29,6 +32,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <limits>
 #include <string>
 
 namespace {
@@ -50,12 +55,59 @@ struct Input {
   unsigned next() { return data[position++]; }
 };
 
-// The parity rule worked out in whole doubles, not in 32-bit integers.
-bool even_by_the_rule(double number) {
-  const double tenfold = std::trunc(number * 10.0);
-  const double judged = std::fmod(tenfold, 10.0) != 0.0 ? tenfold : std::trunc(number);
-  return std::fmod(judged, 2.0) == 0.0;
+// ------------------------------------------------------------------ the reference
+
+using wide = long double;
+static_assert(std::numeric_limits<wide>::digits >= 64, "a double times a digit and ten is exact in a long double");
+
+// The parity rule as the game means it: on the ten-fold of the number as a
+// double holds it (the exact ten-fold rounded once), which the lowest bits
+// of the number can move across a tenth. Even when the tenths digit of that
+// ten-fold is even, or is 0 and the units digit is even.
+bool even_by_reference(double number) {
+  const wide held = static_cast<double>(static_cast<wide>(number) * 10);
+  const auto digits = static_cast<long long>(std::fabs(std::trunc(held)));
+  const long long tenths = digits % 10;
+  const long long units = digits / 10 % 10;
+  return (tenths != 0 ? tenths : units) % 2 == 0;
 }
+
+wide half_ulp(double number) {
+  const double magnitude = std::fabs(number);
+  return (static_cast<wide>(std::nextafter(magnitude, std::numeric_limits<double>::infinity())) - magnitude) / 2;
+}
+
+bool same_double(double one, double other) { return std::memcmp(&one, &other, sizeof one) == 0; }
+
+// k tenths as the nearest double; k / 10 has no binary expansion with a long
+// run of equal bits, so rounding it first to long double and then to double
+// gives the nearest double too.
+double tenths_as_double(wide tenths) { return static_cast<double>(tenths / 10); }
+
+void check_against_exact(double before, char move_operator, int digit, double after) {
+  if (move_operator == '+' || move_operator == '-') {
+    const wide exact = move_operator == '+' ? before + static_cast<wide>(digit) : before - static_cast<wide>(digit);
+    require(std::fabs(after - exact) <= half_ulp(after) + std::fabs(exact) * 0x1p-62L,
+            "a sum or difference is the exact one rounded to the nearest double");
+    return;
+  }
+  const wide exact = move_operator == '*' ? before * static_cast<wide>(digit) : before / static_cast<wide>(digit);
+  const wide tenths = std::fabs(exact) * 10;
+  const wide below = std::floor(tenths);
+  const wide fraction = tenths - below;
+  // Where the ten-fold lies a hair from a half, the double steps the game
+  // rounds by may leave it on either side (0.35 becomes 0.3).
+  const bool near_half = std::fabs(fraction - 0.5L) <= (tenths + 1) * 0x1p-45L;
+  bool matches = false;
+  for (const wide candidate : {below, below + 1}) {
+    if (!near_half && (candidate == below) != (fraction < 0.5L)) continue;
+    const double magnitude = tenths_as_double(candidate);
+    matches = matches || same_double(after, exact < 0 && candidate != 0 ? -magnitude : magnitude);
+  }
+  require(matches, "a product or quotient is the nearest tenth to the exact one, halves away from zero");
+}
+
+// ------------------------------------------------------------------ the display
 
 // The value rounded to six significant digits, by a conversion independent
 // of the stream the display uses.
@@ -105,7 +157,7 @@ void check_display(double number) {
 
 void check_number(double number) {
   check_display(number);
-  require(is_even_value(number) == even_by_the_rule(number), "parity as the rule decides it");
+  require(is_even_value(number) == even_by_reference(number), "parity as the rule decides it");
 }
 
 // The parity the display shows: its tenths digit if it has one, else its
@@ -116,12 +168,7 @@ bool even_as_shown(const std::string& shown) {
   return (last - '0') % 2 == 0;
 }
 
-void check_rounded(double before, char move_operator, int digit, double after) {
-  const double product = move_operator == '*' ? before * digit : before / digit;
-  const double nudged = product > 0 ? product + 0.05 : product - 0.05;
-  if (std::fabs(after) < 1e6) {
-    require(std::trunc(after * 10.0) == std::trunc(nudged * 10.0), "a rounded number's ten-fold is its tenths");
-  }
+void check_rounded(double after) {
   require(!std::signbit(after) || after != 0.0, "rounding never leaves a negative zero");
   if (std::fabs(after) < 99999.95) {
     require(is_even_value(after) == even_as_shown(format_number(after)),
@@ -134,8 +181,9 @@ double checked_move(double number, char move_operator, int digit) {
   double applied = number;
   apply_move(applied, move_operator, digit);
   require(std::memcmp(&applied, &after, sizeof after) == 0, "apply_move leaves what moved_number gives");
+  check_against_exact(number, move_operator, digit, after);
   check_number(after);
-  if (move_operator == '*' || move_operator == '/') check_rounded(number, move_operator, digit, after);
+  if (move_operator == '*' || move_operator == '/') check_rounded(after);
   return after;
 }
 

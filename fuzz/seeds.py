@@ -51,6 +51,17 @@ NAMES = {
     "gbk_pairs": bytes([GBK]) + b"\xd6\xd0\xce\xc4\x81\x30",
     "korean_pairs": bytes([KOREAN]) + b"\xb0\xa1\x81\x41\xfe",
     "big5_pairs": bytes([BIG5]) + b"\xa4\xa4\xa4\xe5\xa1\x80",
+    # Each byte range's edges, a byte inside it next to one just outside: a
+    # range off by one keeps or drops a character it should not.
+    "utf8_range_edges": bytes([UTF8]) + b"\xc2\x9f\xc2\xa0\xc1\x80\xdf\xbf\xe0\x9f\x80\xe0\xa0\x80"
+                                        b"\xed\x9f\xbf\xed\xa0\x80\xf0\x8f\x80\x80\xf4\x8f\xbf\xbf\xf4\x90\x80\x80"
+                                        b"\xc3\x80\xf3\xa0\x80\x80",
+    "shift_jis_range_edges": bytes([SHIFT_JIS]) + b"\x80\x40\x81\x3f\x81\x40\x9f\x7e\x9f\x7f\xa0\xdf\xe0\x80"
+                                                  b"\xfc\xfc\xfc\xfd\xfd\x40",
+    "gbk_range_edges": bytes([GBK]) + b"\x80\x40\x81\x3f\x81\x40\x81\x7e\x81\x7f\x81\x80\xfe\xfe\xfe\xff\xff",
+    "korean_range_edges": bytes([KOREAN]) + b"\x81\x40\x81\x41\x81\x5a\x81\x5b\x81\x60\x81\x61\x81\x7a"
+                                            b"\x81\x7b\x81\x80\x81\x81\xfe\xfe",
+    "big5_range_edges": bytes([BIG5]) + b"\xa4\x3f\xa4\x40\xa4\x7e\xa4\x7f\x81\xa0\x81\xa1\xfe\xfe\xff",
 }
 
 KEYS = {
@@ -61,9 +72,18 @@ KEYS = {
     "malformed_utf8": b"\xa91\xc0\xaf\xe0\x80\xaf\xed\xa0\x80\xf4\x90\x80\x80\xf5\x80\xe91",
     "cut_short": b"\xe6\x95\x1b[B\x1b\xc3\xa9\xf0\x9f\x90",
     "long_csi": b"\x1b[" + b"1;" * 20 + b"~",
+    # Each byte range's edges: a byte inside it next to one just outside.
+    "utf8_range_edges": b"\xc1\x80\xc2\x80\xdf\xbf\xe0\x9f\x80\xe0\xa0\x80\xed\x9f\xbf\xed\xa0\x80"
+                        b"\xef\xbf\xbf\x80\xf0\x8f\x80\x80\xf0\x90\x80\x80\xf4\x8f\xbf\xbf\xf4\x90\x80\x80"
+                        b"\xe2\x82\xc0\xc3\x7f\xc3\xbf\xc3\x80\xf3\xa0\x80\x80",
+    "escape_range_edges": b"\x1b[\x1f\x1b[ ?@\x1b[~\x1b[\x7f\x1bO\x1f\x1bO1~\x1bO @\x1bO~\x1b\x1f\x1b \x1b~\x1b\x7f",
     # Five bytes an event: pressed, virtual key (low, high), UTF-16 unit.
     "console_events": bytes([1, 0x41, 0, 0x61, 0, 0, 0x41, 0, 0x61, 0, 1, 0x26, 0, 0, 0,
                              1, 0, 0, 0x3d, 0xd8, 1, 0, 0, 0x12, 0xdc, 0, 0x12, 0, 0x31, 0]),
+    # A key on each side of every edge of the keys that count.
+    "console_key_edges": b"".join(bytes([1, key, 0, 0, 0]) for key in (0x0B, 0x0C, 0x0D, 0x12, 0x13, 0x14, 0x1A, 0x1B,
+                                                                       0x1C, 0x20, 0x21, 0x2F, 0x30, 0x6F, 0x70,
+                                                                       0x87, 0x88)),
 }
 
 

@@ -29,6 +29,7 @@ const layoutCases = [
   { name: 'no touch is a desk, whatever its shape', touch: false, width: 400, height: 800, layout: 'desk' },
   { name: 'touch held upright: the pad under the terminal', touch: true, width: 412, height: 915, layout: 'under' },
   { name: 'touch held sideways: the pad beside it', touch: true, width: 915, height: 412, layout: 'side' },
+  { name: 'a square touch screen: the pad under it', touch: true, width: 800, height: 800, layout: 'under' },
 ];
 
 for (const { name, touch, width, height, layout } of layoutCases) {

@@ -41,3 +41,63 @@ test('input: clear drops what was typed for a finished game', async () => {
   queue.clear();
   assert.equal(await queue.next(0), -2);
 });
+
+test('input: a byte typed after an instant wait is the next read\'s, not that wait\'s', async () => {
+  const queue = inputQueue();
+  const instant = queue.next(0);
+  queue.push('x');
+  assert.equal(await instant, -2);
+  assert.equal(await queue.next(0), 0x78);
+});
+
+test('input: the shortest timed wait still takes a byte typed before it ends', async () => {
+  const queue = inputQueue();
+  const waiting = queue.next(1);
+  queue.push('y');
+  assert.equal(await waiting, 0x79);
+});
+
+test('input: clear forgets a finished game\'s reader: what is typed next is the next game\'s', async () => {
+  const queue = inputQueue();
+  queue.next();
+  queue.clear();
+  queue.push('n');
+  await new Promise((resolve) => setImmediate(resolve));
+  assert.equal(await queue.next(0), 0x6e);
+});
+
+// Timers that run out only when the test says.
+function heldTimers() {
+  const real = { setTimeout: globalThis.setTimeout, clearTimeout: globalThis.clearTimeout };
+  const made = [];
+  const pending = new Set();
+  globalThis.setTimeout = (callback) => {
+    made.push(callback);
+    pending.add(made.length);
+    return made.length;
+  };
+  globalThis.clearTimeout = (id) => pending.delete(id);
+  return {
+    /** The time of the nth timer made (from 1) runs out, if it still runs. */
+    runOut(id) {
+      if (pending.delete(id)) made[id - 1]();
+    },
+    restore: () => Object.assign(globalThis, real),
+  };
+}
+
+test('input: a timed wait that got its byte leaves no timer to cut a later wait short', async () => {
+  const timers = heldTimers();
+  try {
+    const queue = inputQueue();
+    const first = queue.next(50);
+    queue.push('a');
+    assert.equal(await first, 0x61);
+    const second = queue.next(50);
+    timers.runOut(1);
+    queue.push('b');
+    assert.equal(await second, 0x62);
+  } finally {
+    timers.restore();
+  }
+});

@@ -7,6 +7,8 @@ import { textOfPadKey } from './pad.js';
 
 const keyCases = [
   { name: 'a printable character', event: { key: '+' }, text: '+' },
+  { name: 'a letter', event: { key: 'a' }, text: 'a' },
+  { name: 'a character beyond the first plane', event: { key: '🐒' }, text: '🐒' },
   { name: 'a character beyond ASCII', event: { key: 'é' }, text: 'é' },
   { name: 'Enter', event: { key: 'Enter' }, text: '\r' },
   { name: 'Backspace', event: { key: 'Backspace' }, text: '\x7f' },
@@ -20,6 +22,9 @@ const keyCases = [
   { name: 'Ctrl-C with a selection stays the browser\'s', event: { key: 'c', ctrlKey: true }, selection: true, text: null },
   { name: 'Ctrl-R stays the browser\'s', event: { key: 'r', ctrlKey: true }, text: null },
   { name: 'AltGr (Ctrl with Alt) types its character', event: { key: '@', ctrlKey: true, altKey: true }, text: '@' },
+  { name: 'Alt with a letter types the letter', event: { key: 'a', altKey: true }, text: 'a' },
+  { name: 'Ctrl with a digit sends nothing', event: { key: '1', ctrlKey: true }, text: null },
+  { name: 'a phone keyboard\'s key, Unidentified, sends nothing itself', event: { key: 'Unidentified' }, text: null },
   { name: 'Shift alone sends nothing', event: { key: 'Shift' }, text: null },
 ];
 

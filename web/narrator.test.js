@@ -69,3 +69,50 @@ test('narrator: a character cut between two writes is never garbled', () => {
   const bytes = new TextEncoder().encode('Zoë, pick\n');
   assert.deepEqual(told(bytes.subarray(0, 3), bytes.subarray(3)), [['Zo'], ['ë, pick']]);
 });
+
+const textCases = [
+  { name: 'CR and a form feed each end a line', written: 'Loading\rReady\fNext\n', lines: ['Loading', 'Ready', 'Next'] },
+  { name: 'a reset of colours and a two-byte escape go', written: '\x1b[0mHello, \x1bcworld\n', lines: ['Hello, world'] },
+  { name: 'runs of spaces and tabs are one space', written: 'A  B\tC\n', lines: ['A B C'] },
+  { name: 'a box line whose text touches its sides', written: '*Hello*\n* Bye *\n', lines: ['Hello', 'Bye'] },
+  { name: 'a border of asterisks is not told', written: '*****\n', lines: [] },
+  { name: 'each title picture is the game\'s name once', written: '| \\ |\n|  \\|\nby Mara\n|_|\n', lines: ['Tallyquibble', 'by Mara', 'Tallyquibble'] },
+  { name: 'a rule of underscores and slashes is no title picture', written: '__//__\n', lines: ['__//__'] },
+];
+
+for (const { name, written, lines } of textCases) {
+  test(`narrator: ${name}`, () => assert.deepEqual(told(written)[0], lines));
+}
+
+// The memory of the last answer: each step writes, answers (the echo the
+// game will write) or takes what is told.
+const echoCases = [
+  { name: 'the echo is left out once: the same key written later is told',
+    steps: [['answer', '9'], ['write', '9\nBad\n'], ['take', ['Bad']], ['write', '9 lives\n'], ['take', ['9 lives']]] },
+  { name: 'a write that does not begin with the echo is told whole, and the echo forgotten',
+    steps: [['answer', '9'], ['write', 'Pick again\n'], ['write', '9\n'], ['take', ['Pick again', '9']]] },
+  { name: 'an empty write keeps the echo for the next one',
+    steps: [['answer', 'x'], ['write', ''], ['write', 'x\nNext\n'], ['take', ['Next']]] },
+  { name: 'an answer the game does not echo (a pause) leaves the text whole',
+    steps: [['answer', null], ['write', '1 point\n'], ['take', ['1 point']]] },
+];
+
+for (const { name, steps } of echoCases) {
+  test(`narrator: ${name}`, () => {
+    const narrator = narration(bannerLines);
+    for (const [step, value] of steps) {
+      if (step === 'answer') narrator.answered(value);
+      else if (step === 'write') narrator.written(new TextEncoder().encode(value));
+      else assert.deepEqual(narrator.take(), value);
+    }
+  });
+}
+
+test('narrator: a reset forgets what was written and the echo awaited', () => {
+  const narrator = narration(bannerLines);
+  narrator.written(new TextEncoder().encode('Old game\n'));
+  narrator.answered('3');
+  narrator.reset();
+  narrator.written(new TextEncoder().encode('3 players\n'));
+  assert.deepEqual(narrator.take(), ['3 players']);
+});

@@ -9,6 +9,7 @@
 //   --rand-max N: the Monkey's draws are uniform on 0..N, N + 1 a power of
 //   two (default this C runtime's RAND_MAX; 32767 is the Windows build's)
 
+#include "strength/figures.hpp"
 #include "strength/play.hpp"
 #include "strength/solver.hpp"
 
@@ -28,9 +29,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::array kPlayers = {Strategy::random, Strategy::greedy, Strategy::blindfolded,
-                                 Strategy::eye_patch, Strategy::barrel};
-constexpr std::array kLevels = {1, 2, 3};
 constexpr double kZ95 = 1.959964;
 // Fifteen pairings are compared at once: each is held to the 1 - 0.05/15
 // level, so that all of them agreeing by chance alone is 95 % likely.
@@ -45,23 +43,6 @@ double seconds_since(Clock::time_point start) {
 double cpu_seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 std::string side_name(bool even) { return even ? "even" : "odd"; }
-
-// A certain win or loss shows as a whole 100 or 0; anything short of it
-// never rounds up to look certain. Summing a Monkey's chances leaves an
-// error near 1e-16, while against a perfect player one the least chance of
-// any outcome is a product of at most five Monkey moves, each about 1 in 40
-// or more likely: some 1e-8. So such a chance within 1e-12 of certain is
-// certain. (Simulated rates are counts, far from either edge.)
-std::string percent(double chance) {
-  constexpr double sums_error = 1e-12;
-  if (chance > 1.0 - sums_error) return "100 %";
-  if (chance < sums_error) return "0 %";
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f %%", 100 * chance);
-  if (std::string(text) == "100.000 %") return "> 99.999 %";
-  if (std::string(text) == "0.000 %") return "< 0.001 %";
-  return text;
-}
 
 // One game from its own draws: player one picks a side and a starting digit
 // at random, then the seats play their nine moves.
@@ -82,72 +63,6 @@ struct Simulated {
   double rate() const { return static_cast<double>(wins) / static_cast<double>(games); }
   double half_width() const { return kZ95 * std::sqrt(rate() * (1 - rate()) / static_cast<double>(games)); }
 };
-
-// Player one's chance from every starting digit, for one pair of seats,
-// [side: 0 odd, 1 even][starting digit].
-using BothSides = std::array<std::array<double, 10>, 2>;
-
-struct Pairing {
-  Strategy one;
-  Strategy two;
-};
-
-// Every pair of seats the table shows: both perfect, a perfect player one
-// against each level, and each strategy against each level.
-std::vector<Pairing> pairings() {
-  std::vector<Pairing> all = {{Strategy::perfect, Strategy::perfect}};
-  for (int level : kLevels) all.push_back({Strategy::perfect, monkey_strategy(level)});
-  for (Strategy player : kPlayers) {
-    for (int level : kLevels) all.push_back({player, monkey_strategy(level)});
-  }
-  return all;
-}
-
-// A player who picks side and starting digit at random.
-double average_opening(const BothSides& solved) {
-  double sum = 0;
-  for (const auto& side : solved) {
-    for (double chance : side) sum += chance;
-  }
-  return sum / 20;
-}
-
-// Player one's best chance over every side and starting digit, and every
-// choice that reaches it, as "even 3, 5; odd 8".
-struct Best {
-  double chance = 0;
-  std::string choices;
-};
-
-Best best_opening(const BothSides& solved) {
-  Best best;
-  for (const auto& side : solved) best.chance = std::max(best.chance, *std::max_element(side.begin(), side.end()));
-  for (int side = 1; side >= 0; --side) {
-    std::string digits;
-    for (std::size_t digit = 0; digit < 10; ++digit) {
-      if (solved[static_cast<std::size_t>(side)][digit] < best.chance - 1e-12) continue;
-      digits += (digits.empty() ? "" : ", ") + std::to_string(digit);
-    }
-    if (digits.empty()) continue;
-    best.choices += (best.choices.empty() ? "" : "; ") + side_name(side == 1) + " " + digits;
-  }
-  return best;
-}
-
-// Every side and starting digit with which player one, playing perfectly,
-// wins whatever the other seat does, as in best_opening.
-std::string forced_wins(const BothSides& perfect) {
-  std::string choices;
-  for (int side = 1; side >= 0; --side) {
-    std::string digits;
-    for (std::size_t digit = 0; digit < 10; ++digit) {
-      if (perfect[static_cast<std::size_t>(side)][digit] != 1.0) continue;
-      digits += (digits.empty() ? "" : ", ") + std::to_string(digit);
-    }
-    if (!digits.empty()) choices += (choices.empty() ? "" : "; ") + side_name(side == 1) + " " + digits;
-  }
-  return choices;
-}
 
 struct Options {
   long long games = 100000;
@@ -200,36 +115,22 @@ int main(int argc, char** argv) {
   // The solve: every pairing on both sides, over one graph of the game.
   const Clock::time_point graph_start = Clock::now();
   const double graph_cpu_start = cpu_seconds();
-  std::vector<Position> openings;
-  for (int digit = 0; digit < 10; ++digit) openings.push_back(opening(digit));
-  const GameGraph graph = build_graph(openings);
+  const GameGraph graph = whole_game_graph();
   const double graph_seconds = seconds_since(graph_start);
   const double graph_cpu = cpu_seconds() - graph_cpu_start;
-  const std::vector<Pairing> all_pairings = pairings();
-  std::vector<Seats> seats;
-  for (const Pairing& pairing : all_pairings) {
-    for (bool even : {false, true}) seats.push_back({pairing.one, pairing.two, even});
-  }
   const Clock::time_point solve_start = Clock::now();
   const double solve_cpu_start = cpu_seconds();
-  const std::vector<std::vector<double>> chances = solve(graph, seats, options.draw_values);
+  const SolvedTable table = solve_table(graph, options.draw_values);
   const double solve_seconds = seconds_since(solve_start);
   const double solve_cpu = cpu_seconds() - solve_cpu_start;
-  auto solved = [&](Strategy one, Strategy two) {
-    BothSides both{};
-    for (std::size_t i = 0; i < seats.size(); ++i) {
-      if (seats[i].one != one || seats[i].two != two) continue;
-      std::copy(chances[i].begin(), chances[i].end(), both[seats[i].player_one_even ? 1 : 0].begin());
-    }
-    return both;
-  };
-  const BothSides perfect = solved(Strategy::perfect, Strategy::perfect);
+  const std::vector<Seats>& seats = table.seats;
+  const BothSides perfect = table.of(Strategy::perfect, Strategy::perfect);
   std::array<BothSides, 3> best_against{};
-  for (std::size_t l = 0; l < kLevels.size(); ++l) best_against[l] = solved(Strategy::perfect, monkey_strategy(kLevels[l]));
+  for (std::size_t l = 0; l < kLevels.size(); ++l) best_against[l] = table.of(Strategy::perfect, monkey_strategy(kLevels[l]));
   std::array<std::array<double, 3>, kPlayers.size()> exact{};
   for (std::size_t p = 0; p < kPlayers.size(); ++p) {
     for (std::size_t l = 0; l < kLevels.size(); ++l) {
-      exact[p][l] = average_opening(solved(kPlayers[p], monkey_strategy(kLevels[l])));
+      exact[p][l] = average_opening(table.of(kPlayers[p], monkey_strategy(kLevels[l])));
     }
   }
 

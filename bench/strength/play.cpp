@@ -4,14 +4,13 @@
 
 #include "opponent/choice.hpp"
 #include "rules/arithmetic.hpp"
+#include "rules/operators.hpp"
 
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
 namespace {
-
-constexpr char kOperators[] = {'+', '-', '*', '/'};
 
 // The rand-like range is counted in whole draws, so its size is a power of
 // two on every C runtime we build for (2^31 with glibc, 2^15 with MinGW).
@@ -21,10 +20,6 @@ constexpr int bits_of(long long values) {
   int bits = 0;
   while ((1LL << bits) < values) ++bits;
   return bits;
-}
-
-bool refused(char operator_character, int digit) {
-  return digit == 0 && (operator_character == '*' || operator_character == '/');
 }
 
 bool has_side(const Position& position, Move move, bool mover_even) {
@@ -85,7 +80,7 @@ MoveDistribution monkey_distribution(int level, const Position& position, bool m
       const double w = weight[static_cast<std::size_t>(code * 10 + digit)];
       if (w > 0) {
         distribution.items[static_cast<std::size_t>(distribution.count++)] = {
-            {kOperators[code], digit}, w / accepted};
+            {kMoveOperators[code], digit}, w / accepted};
       }
     }
   }
@@ -121,8 +116,8 @@ Moves legal_moves(const NumberPool& pool) {
   Moves moves;
   for (int digit = 0; digit < 10; ++digit) {
     if (!is_available(pool, digit)) continue;
-    for (char operator_character : kOperators) {
-      if (!refused(operator_character, digit)) {
+    for (char operator_character : kMoveOperators) {
+      if (!multiplies_or_divides_by_zero(operator_character, digit)) {
         moves.items[static_cast<std::size_t>(moves.count++)] = {operator_character, digit};
       }
     }

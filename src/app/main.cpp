@@ -32,7 +32,7 @@ int answer(const LaunchDecision& decision) {
   switch (decision.launch) {
     case Launch::help: out::text(usage_text(kSlashQuestionIsHelp)); return 0;
     case Launch::version: out::text(version_text(TALLYQUIBBLE_VERSION)); return 0;
-    default: std::fputs(refusal_text(decision.refused).c_str(), stderr); return kRefusedArgumentStatus;
+    default: std::fputs(refusal_text(decision.refused, decision.refused_operand).c_str(), stderr); return kRefusedArgumentStatus;
   }
 }
 

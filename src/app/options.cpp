@@ -2,6 +2,9 @@
 
 #include "app/options.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 Launch meaning(std::string_view argument, bool slash_question_is_help) {
@@ -14,11 +17,17 @@ Launch meaning(std::string_view argument, bool slash_question_is_help) {
 }  // namespace
 
 LaunchDecision decide_launch(std::span<const std::string_view> arguments, bool slash_question_is_help) {
-  for (std::string_view argument : arguments) {
+  const auto options_end = std::find(arguments.begin(), arguments.end(), "--");
+  const std::span<const std::string_view> options(arguments.begin(), options_end);
+  for (std::string_view argument : options) {
     if (meaning(argument, slash_question_is_help) == Launch::refuse) return {Launch::refuse, argument};
   }
-  if (arguments.empty()) return {Launch::play, {}};
-  return {meaning(arguments.front(), slash_question_is_help), {}};
+  // The game takes no operands: whatever follows "--" is one.
+  if (options_end != arguments.end() && std::next(options_end) != arguments.end()) {
+    return {Launch::refuse, *std::next(options_end), true};
+  }
+  if (options.empty()) return {Launch::play, {}};
+  return {meaning(options.front(), slash_question_is_help), {}};
 }
 
 std::string usage_text(bool slash_question_is_help) {
@@ -41,8 +50,8 @@ std::string usage_text(bool slash_question_is_help) {
 
 std::string version_text(std::string_view version) { return "tallyquibble " + std::string(version) + "\n"; }
 
-std::string refusal_text(std::string_view argument) {
-  const bool option = argument.size() > 1 && argument.front() == '-';
+std::string refusal_text(std::string_view argument, bool operand) {
+  const bool option = !operand && argument.size() > 1 && argument.front() == '-';
   return "tallyquibble: " + std::string(option ? "unknown option '" : "unexpected argument '") +
          std::string(argument) + "'\nTry 'tallyquibble --help'.\n";
 }

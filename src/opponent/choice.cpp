@@ -1,6 +1,7 @@
 #include "opponent/choice.hpp"
 
 #include "rules/arithmetic.hpp"
+#include "rules/operators.hpp"
 
 namespace {
 
@@ -15,9 +16,9 @@ struct Draws {
 
 int next_operator(int operator_code) { return (operator_code + 1) % 4; }
 
-// The same combination the human's move check refuses.
-bool multiplies_or_divides_by_zero(int operator_code, int digit) {
-  return digit == 0 && (operator_code == 2 || operator_code == 3);
+// The move the rules refuse, by the operator's code.
+bool refused(int operator_code, int digit) {
+  return multiplies_or_divides_by_zero(operator_character(operator_code), digit);
 }
 
 bool is_monkey_side(double number, bool player_one_even) {
@@ -41,7 +42,7 @@ Draws draw_pair(const RandomSource& random, int& draws) {
 bool search_pass(MonkeyChoice& choice, int& operator_code, int digit, double current_number,
                  bool player_one_even) {
   for (int attempt = 0; attempt < 4; ++attempt) {
-    if (!multiplies_or_divides_by_zero(operator_code, digit)) {
+    if (!refused(operator_code, digit)) {
       ++choice.candidates;
       const double candidate =
           moved_number(current_number, operator_character(operator_code), digit);
@@ -61,8 +62,7 @@ bool search_pass(MonkeyChoice& choice, int& operator_code, int digit, double cur
 MonkeyMove fallback_move(const NumberPool& pool, int drawn_operator, int last_tested) {
   const int untested = (last_tested + 1) % 10;
   const int digit = is_available(pool, untested) ? untested : last_tested;
-  const bool refused = multiplies_or_divides_by_zero(drawn_operator, digit);
-  return move_of(refused ? plus_code : drawn_operator, digit);
+  return move_of(refused(drawn_operator, digit) ? plus_code : drawn_operator, digit);
 }
 
 void parity_search(MonkeyChoice& choice, int passes, Draws drawn, double current_number,
@@ -87,7 +87,7 @@ MonkeyChoice blind_choice(const NumberPool& pool, const RandomSource& random) {
   for (;;) {
     const Draws drawn = draw_pair(random, choice.draws);
     if (is_available(pool, drawn.digit) &&
-        !multiplies_or_divides_by_zero(drawn.operator_code, drawn.digit)) {
+        !refused(drawn.operator_code, drawn.digit)) {
       choice.move = move_of(drawn.operator_code, drawn.digit);
       return choice;
     }
@@ -121,10 +121,7 @@ MonkeyChoice barrel_choice(double current_number, const NumberPool& pool, bool p
 
 }  // namespace
 
-char operator_character(int operator_code) {
-  constexpr char characters[] = {'+', '-', '*', '/'};
-  return characters[operator_code];
-}
+char operator_character(int operator_code) { return kMoveOperators[operator_code]; }
 
 int next_available_digit(const NumberPool& pool, int digit) {
   while (!is_available(pool, digit)) digit = (digit + 1) % 10;

@@ -1,15 +1,10 @@
 #include "rules/move_entry.hpp"
 
+#include "rules/operators.hpp"
+
 #include "platform/platform.hpp"
 #include "platform/text_output.hpp"
 
-namespace {
-
-bool is_operator(char candidate) {
-  return candidate == '+' || candidate == '-' || candidate == '/' || candidate == '*';
-}
-
-}  // namespace
 
 void read_move(char& last_operator, int& last_digit) {
   out::text("Please enter an operator, and then an available number: ");
@@ -33,11 +28,11 @@ bool check_digit(int digit, const NumberPool& pool) {
 }
 
 bool check_operator(const char& last_operator, int digit) {
-  if (digit == 0 && (last_operator == '*' || last_operator == '/')) {
+  if (multiplies_or_divides_by_zero(last_operator, digit)) {
     out::line("You cannot multiply or divide by 0.");
     return false;
   }
-  if (is_operator(last_operator)) return true;
+  if (is_move_operator(last_operator)) return true;
   out::line("That is not a valid operator");
   return false;
 }

@@ -115,6 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"pair_counts_one", shift_jis, "ABCDEFGHIJKLMNOPQR\x93\x8c\x8b\x9e", "ABCDEFGHIJKLMNOPQR\x93\x8c"},
         NameCase{"trail_byte_in_ascii_range_stays_with_its_lead", shift_jis, "\x83\x5c\x83\x41", "\x83\x5c\x83\x41"},
         NameCase{"half_width_katakana_one_byte", shift_jis, "\xb1\xdd", "\xb1\xdd"},
+        NameCase{"half_width_katakana_counts_one_each", shift_jis, "ABCDEFGHIJKLMNOPQR\xb1\xdd",
+                 "ABCDEFGHIJKLMNOPQR\xb1"},
+        NameCase{"half_width_katakana_at_the_end_kept", shift_jis, "Ann\xb1", "Ann\xb1"},
         NameCase{"lead_without_trail_at_the_end_dropped", shift_jis, "Ann\x93", "Ann"},
         NameCase{"lead_before_a_control_dropped", shift_jis, "Ann\x93\x1b[2J", "Ann[2J"},
         NameCase{"lead_before_a_space_dropped", shift_jis, "\x93 Ann", " Ann"},
@@ -148,7 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"korean_extended_hangul_upper_trails", TextEncoding::korean, "\x8c\x41\x81\x5a",
                  "\x8c\x41\x81\x5a"},
         NameCase{"big5_pair", TextEncoding::big5, "\xa5\x78\xa5\x5f", "\xa5\x78\xa5\x5f"},
-        NameCase{"big5_lead_before_0x80_dropped", TextEncoding::big5, "\xa5\x80" "A", "\x80" "A"}),
+        NameCase{"big5_lead_before_0x80_dropped", TextEncoding::big5, "\xa5\x80" "A", "\x80" "A"},
+        // Delete, just past the trail bytes in the ASCII range, is no trail.
+        NameCase{"big5_lead_before_delete_dropped", TextEncoding::big5, "Ann\xa5\x7f", "Ann"},
+        NameCase{"gbk_lead_before_delete_dropped", TextEncoding::gbk, "Ann\xb1\x7f", "Ann"},
+        NameCase{"korean_lead_before_delete_dropped", TextEncoding::korean, "Ann\xbc\x7f", "Ann"},
+        NameCase{"shift_jis_lead_before_delete_dropped", TextEncoding::shift_jis, "Ann\x93\x7f", "Ann"}),
     label_of);
 
 struct CodePageCase {

@@ -18,6 +18,7 @@ struct LaunchCase {
   bool slash_question_is_help;
   Launch launch;
   std::string_view refused;
+  bool refused_operand = false;
 };
 
 const LaunchCase kLaunchCases[] = {
@@ -37,6 +38,12 @@ const LaunchCase kLaunchCases[] = {
     {"first_known_word_decides", {"--version", "--help"}, false, Launch::version, {}},
     {"unknown_after_a_known_word", {"--help", "x"}, false, Launch::refuse, "x"},
     {"first_unknown_is_named", {"a", "b"}, false, Launch::refuse, "a"},
+    {"end_of_options_alone_plays", {"--"}, false, Launch::play, {}},
+    {"option_before_the_end_of_options", {"-V", "--"}, false, Launch::version, {}},
+    {"unknown_before_the_end_of_options", {"-x", "--", "a"}, false, Launch::refuse, "-x"},
+    {"operand_after_the_end_of_options", {"--", "ann"}, false, Launch::refuse, "ann", true},
+    {"option_after_the_end_of_options_is_an_operand", {"--help", "--", "--help"}, false, Launch::refuse, "--help", true},
+    {"second_end_of_options_is_an_operand", {"--", "--"}, false, Launch::refuse, "--", true},
 };
 
 void PrintTo(const LaunchCase& launch_case, std::ostream* out) { *out << launch_case.name; }
@@ -48,6 +55,7 @@ TEST_P(CommandLine, DecidesBeforeAnythingIsDrawn) {
   const LaunchDecision decision = decide_launch(launch_case.arguments, launch_case.slash_question_is_help);
   EXPECT_EQ(decision.launch, launch_case.launch);
   EXPECT_EQ(decision.refused, launch_case.refused);
+  EXPECT_EQ(decision.refused_operand, launch_case.refused_operand);
 }
 
 std::string case_name(const testing::TestParamInfo<LaunchCase>& info) { return info.param.name; }
@@ -57,10 +65,12 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLine, testing::ValuesIn(kLaunchCases)
 TEST(CommandLineTexts, UsageNamesEveryOptionAndTheManual) {
   for (bool slash : {false, true}) {
     const std::string usage = usage_text(slash);
-    for (std::string_view word : {"--help", "-h", "--version", "-V", "man 6 tallyquibble"}) {
-      EXPECT_NE(usage.find(word), std::string::npos) << word;
+    for (std::string_view line : {"  -h, --help     print this help and exit\n",
+                                  "  -V, --version  print the version and exit\n",
+                                  "\nThe manual: man 6 tallyquibble\n"}) {
+      EXPECT_NE(usage.find(line), std::string::npos) << line;
     }
-    EXPECT_EQ(usage.find("/?") != std::string::npos, slash);
+    EXPECT_EQ(usage.find("  /?             the same\n") != std::string::npos, slash);
     EXPECT_EQ(usage.back(), '\n');
   }
 }
@@ -70,6 +80,7 @@ TEST(CommandLineTexts, VersionIsOneLine) { EXPECT_EQ(version_text("1.0.0"), "tal
 TEST(CommandLineTexts, RefusalNamesTheArgumentAndTheHelp) {
   EXPECT_EQ(refusal_text("--colour"), "tallyquibble: unknown option '--colour'\nTry 'tallyquibble --help'.\n");
   EXPECT_EQ(refusal_text("ann"), "tallyquibble: unexpected argument 'ann'\nTry 'tallyquibble --help'.\n");
+  EXPECT_EQ(refusal_text("--help", true), "tallyquibble: unexpected argument '--help'\nTry 'tallyquibble --help'.\n");
   EXPECT_EQ(kRefusedArgumentStatus, 2);
 }
 

@@ -2,6 +2,7 @@
 // right after the starting digit and after every human move, five times.
 
 #include "app/game.hpp"
+#include "app/main_loop.hpp"
 #include "opponent/choice.hpp"
 #include "rules/arithmetic.hpp"
 #include "rules/display.hpp"
@@ -29,15 +30,15 @@ int lowest_available(const NumberPool& pool) {
   return digit;
 }
 
-// Works the game out ahead on a copy of rand()'s sequence, so the script can
-// hold the human's moves: Ann plays even and always adds her lowest digit.
-PlannedGame plan_game(int level, unsigned seed, int starting_digit) {
+// Works the game out ahead on rand()'s sequence as it stands, so the script
+// can hold the human's moves: Ann plays even and always adds her lowest
+// digit. The caller seeds rand() again before the game itself is played.
+PlannedGame plan_game(int level, int starting_digit) {
   PlannedGame plan{"1Ann\n" + std::to_string(level) + "e " + std::to_string(starting_digit), {}, 0};
   NumberPool pool;
   pool.fill(1);
   mark_used(pool, starting_digit);
   double number = starting_digit;
-  std::srand(seed);
   for (;;) {
     const MonkeyMove move = choose_move(level, number, pool, true, std::rand).move;
     mark_used(pool, move.digit);
@@ -71,7 +72,8 @@ class OnePlayerGame : public testing::TestWithParam<int> {};
 TEST_P(OnePlayerGame, MonkeyMakesMovesOneThreeFiveSevenAndNine) {
   const int level = GetParam();
   const unsigned seed = 4242u + static_cast<unsigned>(level);
-  const PlannedGame plan = plan_game(level, seed, 7);
+  std::srand(seed);
+  const PlannedGame plan = plan_game(level, 7);
   ASSERT_EQ(plan.monkey.size(), 5u);
 
   NumberPool pool;
@@ -102,6 +104,31 @@ TEST_P(OnePlayerGame, MonkeyMakesMovesOneThreeFiveSevenAndNine) {
                                        : "The final number is odd.\nThe Monkey is the Winner!\n");
   EXPECT_NE(transcript.find(result + "Press any key to continue . . . \n\f"), std::string::npos)
       << transcript.substr(transcript.size() > 400 ? transcript.size() - 400 : 0);
+}
+
+// A second game in the same run starts afresh: its first Monkey turn opens
+// like the first game's, with no recap of a human move (the last one of the
+// game before).
+TEST(OnePlayerGames, TheSecondGameOpensLikeTheFirst) {
+  const unsigned seed = 2024u;
+  std::srand(seed);
+  const PlannedGame first = plan_game(2, 7);
+  const PlannedGame second = plan_game(2, 4);
+  std::srand(seed);
+  fake::Console console("2" + first.input + "2" + second.input + "3");
+  EXPECT_EQ(run_main_loop(), 0);
+  const std::string transcript = console.transcript();
+  EXPECT_EQ(console.unread(), 0u);
+  EXPECT_EQ(monkey_moves_shown(transcript).size(), 10u);
+
+  const std::string turn = "It is the Monkey's turn!";
+  const std::size_t first_turn = transcript.find(turn);
+  std::size_t sixth_turn = first_turn;
+  for (int turns = 1; turns < 6 && sixth_turn != std::string::npos; ++turns) sixth_turn = transcript.find(turn, sixth_turn + 1);
+  ASSERT_NE(sixth_turn, std::string::npos);
+  const std::size_t before = 120;
+  ASSERT_GT(first_turn, before);
+  EXPECT_EQ(transcript.substr(sixth_turn - before, before), transcript.substr(first_turn - before, before));
 }
 
 INSTANTIATE_TEST_SUITE_P(Monkey, OnePlayerGame, testing::Values(1, 2, 3),

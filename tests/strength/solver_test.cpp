@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <map>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -83,7 +86,7 @@ std::vector<Reply> uniform(const std::vector<Move>& moves) {
   return replies;
 }
 
-std::vector<Reply> replies_of(Strategy strategy, const Position& position, bool mover_even) {
+std::vector<Reply> replies_worked_out(Strategy strategy, const Position& position, bool mover_even) {
   const std::vector<Move> all = every_legal_move(position.pool);
   switch (strategy) {
     case Strategy::random: return uniform(all);
@@ -98,6 +101,20 @@ std::vector<Reply> replies_of(Strategy strategy, const Position& position, bool 
     }
     default: return monkey_replies(monkey_level(strategy), position, mover_even);
   }
+}
+
+// The replies are worked out once per position, strategy and side: the
+// Monkey's take a throw for each refused pair of draws, and the search asks
+// for the same ones many times over.
+const std::vector<Reply>& replies_of(Strategy strategy, const Position& position, bool mover_even) {
+  using Key = std::tuple<std::vector<bool>, std::uint64_t, Strategy, bool>;
+  static std::map<Key, std::vector<Reply>> known;
+  std::vector<bool> digits;
+  for (int digit = 0; digit < 10; ++digit) digits.push_back(is_available(position.pool, digit));
+  const Key key{digits, std::bit_cast<std::uint64_t>(position.number), strategy, mover_even};
+  const auto found = known.find(key);
+  if (found != known.end()) return found->second;
+  return known.emplace(key, replies_worked_out(strategy, position, mover_even)).first->second;
 }
 
 double exhaustive(const Seats& seats, Position position) {
@@ -132,7 +149,7 @@ struct EndPosition {
   NumberPool pool;
 };
 
-struct Pairing {
+struct NamedPairing {
   std::string name;
   Strategy one;
   Strategy two;
@@ -150,7 +167,7 @@ const EndPosition kPositions[] = {
     {"one_point_4_with_2_5_6_7", 1.4, pool_of({2, 5, 6, 7})},
 };
 
-const Pairing kPairings[] = {
+const NamedPairing kPairings[] = {
     {"perfect_vs_perfect", Strategy::perfect, Strategy::perfect},
     {"perfect_vs_blindfolded", Strategy::perfect, Strategy::blindfolded},
     {"perfect_vs_eye_patch", Strategy::perfect, Strategy::eye_patch},
@@ -163,9 +180,9 @@ const Pairing kPairings[] = {
 
 // Names the parameters in test listings instead of dumping their bytes.
 void PrintTo(const EndPosition& end, std::ostream* out) { *out << end.name; }
-void PrintTo(const Pairing& pairing, std::ostream* out) { *out << pairing.name; }
+void PrintTo(const NamedPairing& pairing, std::ostream* out) { *out << pairing.name; }
 
-using Case = std::tuple<EndPosition, Pairing, bool>;
+using Case = std::tuple<EndPosition, NamedPairing, bool>;
 
 class SolverAgainstExhaustive : public testing::TestWithParam<Case> {};
 
@@ -232,52 +249,96 @@ TEST(SolverGraph, HoldsAPositionReachedTwiceOnce) {
   EXPECT_NEAR(solve(graph, {seats})[0][0], exhaustive(seats, start), 1e-12);
 }
 
-// Whole-game expectations known without a search, from the ten starting
-// digits with side and digit picked at random.
-struct WholeGame {
-  std::string name;
-  Pairing pairing;
-  double expected;
-};
-
-// Neither random play nor the Blindfolded Monkey looks at parity, so the
-// final number is even exactly as often whichever side player one picked:
-// player one's two sides win together exactly once in every game.
-const WholeGame kWholeGames[] = {
-    {"random_vs_blindfolded_is_one_half", {"random_vs_blindfolded", Strategy::random, Strategy::blindfolded}, 0.5},
-};
-
-void PrintTo(const WholeGame& game, std::ostream* out) { *out << game.name; }
-
-class SolverWholeGame : public testing::TestWithParam<WholeGame> {
+// The table solves many seats in one pass and many roots over one graph.
+// A small game, cheap to search plainly, solved the same way: its roots
+// share positions (3 + 1 and 5 - 1 meet), and nearly every pairing of
+// strategies on both sides makes many passes, the last one short.
+class SolverManySeats : public testing::Test {
  protected:
-  // Built once: the whole game has millions of positions.
-  static const GameGraph& whole_game() {
-    static const GameGraph graph = [] {
-      std::vector<Position> openings;
-      for (int digit = 0; digit < 10; ++digit) openings.push_back(opening(digit));
-      return build_graph(openings);
-    }();
-    return graph;
+  static std::vector<Position> roots() {
+    return {{pool_of({0, 1, 4, 7}), 3},   {pool_of({0, 1, 4, 7}), 5},   {pool_of({0, 1, 4, 7}), -12},
+            {pool_of({2, 5, 6, 7}), 1.4}, {pool_of({2, 5, 6, 7}), 0.35}, {pool_of({3, 5, 8, 9}), -7.5}};
+  }
+  static std::vector<Seats> every_seat() {
+    constexpr Strategy strategies[] = {Strategy::perfect,     Strategy::random,    Strategy::greedy,
+                                       Strategy::blindfolded, Strategy::eye_patch, Strategy::barrel};
+    std::vector<Seats> seats;
+    for (Strategy one : strategies) {
+      for (Strategy two : strategies) {
+        for (bool even : {true, false}) seats.push_back({one, two, even});
+      }
+    }
+    seats.pop_back();  // 71 seats: the last pass carries fewer than the others
+    return seats;
   }
 };
 
-TEST_P(SolverWholeGame, GivesTheKnownExpectation) {
-  const WholeGame& game = GetParam();
-  const std::vector<std::vector<double>> chances =
-      solve(whole_game(), {{game.pairing.one, game.pairing.two, false}, {game.pairing.one, game.pairing.two, true}});
-  double sum = 0;
-  for (const std::vector<double>& side : chances) {
-    for (double chance : side) sum += chance;
-  }
-  EXPECT_NEAR(sum / 20, game.expected, 1e-12);
-  for (std::size_t digit = 0; digit < 10; ++digit) {
-    EXPECT_NEAR(chances[0][digit] + chances[1][digit], 2 * game.expected, 1e-12) << "starting digit " << digit;
+TEST_F(SolverManySeats, OnePassGivesWhatEachSeatAndRootGetsAlone) {
+  const std::vector<Position> starts = roots();
+  const std::vector<Seats> seats = every_seat();
+  ASSERT_GT(seats.size() % kSeatsPerPass, 0u);
+  const GameGraph graph = build_graph(starts);
+  const std::vector<std::vector<double>> together = solve(graph, seats);
+  ASSERT_EQ(together.size(), seats.size());
+
+  // [root] -> [seat]: each root in a graph of its own, every seat at once.
+  std::vector<std::vector<std::vector<double>>> root_alone;
+  for (const Position& start : starts) root_alone.push_back(solve(build_graph({start}), seats));
+  for (std::size_t s = 0; s < seats.size(); ++s) {
+    const std::vector<double> seat_alone = solve(graph, {seats[s]})[0];
+    for (std::size_t r = 0; r < starts.size(); ++r) {
+      SCOPED_TRACE(testing::Message() << "seat " << s << ", root " << r);
+      EXPECT_EQ(together[s][r], seat_alone[r]);
+      EXPECT_EQ(together[s][r], root_alone[r][s][0]);
+      EXPECT_NEAR(together[s][r], exhaustive(seats[s], starts[r]), 1e-12);
+    }
   }
 }
 
-std::string whole_game_name(const testing::TestParamInfo<WholeGame>& info) { return info.param.name; }
+// The positions and views of the graph, against a plain walk that keeps
+// every position reached in a set by its digits and the bits of its number.
+TEST_F(SolverManySeats, HoldsEachPositionAndViewAPlainWalkFinds) {
+  const std::vector<Position> starts = roots();
+  using Key = std::pair<std::vector<bool>, std::uint64_t>;  // digits left, number's bits
+  auto key_of = [](const Position& position) {
+    std::vector<bool> digits;
+    for (int digit = 0; digit < 10; ++digit) digits.push_back(is_available(position.pool, digit));
+    return Key{digits, std::bit_cast<std::uint64_t>(position.number)};
+  };
+  std::vector<std::map<Key, Position>> layers(5);
+  std::set<std::pair<std::vector<bool>, std::vector<bool>>> views;  // digits, each move's result even
+  for (const Position& start : starts) layers[4].emplace(key_of(start), start);
+  std::size_t edges = 0;
+  for (int left = 4; left >= 1; --left) {
+    for (const auto& [key, position] : layers[static_cast<std::size_t>(left)]) {
+      std::vector<bool> even_results;
+      for (Move move : every_legal_move(position.pool)) {
+        const Position child = after(position, move);
+        even_results.push_back(is_even_value(child.number));
+        layers[static_cast<std::size_t>(left - 1)].emplace(key_of(child), child);
+        ++edges;
+      }
+      views.insert({key.first, even_results});
+    }
+  }
 
-INSTANTIATE_TEST_SUITE_P(FromTheTenOpenings, SolverWholeGame, testing::ValuesIn(kWholeGames), whole_game_name);
+  const GameGraph graph = build_graph(starts);
+  ASSERT_EQ(graph.top, 4);
+  for (int left = 1; left <= 4; ++left) {
+    EXPECT_EQ(graph.layers[static_cast<std::size_t>(left)].view.size(), layers[static_cast<std::size_t>(left)].size())
+        << left << " digits left";
+  }
+  EXPECT_EQ(graph.final_even.size(), layers[0].size());
+  std::size_t even_finals = 0;
+  for (const auto& [key, position] : layers[0]) even_finals += is_even_value(position.number) ? 1u : 0u;
+  EXPECT_EQ(static_cast<std::size_t>(std::count(graph.final_even.begin(), graph.final_even.end(), true)), even_finals);
+  EXPECT_EQ(graph.views.size(), views.size());
+  std::size_t children = 0;
+  for (const Layer& layer : graph.layers) children += layer.children.size();
+  EXPECT_EQ(children, edges);
+  EXPECT_EQ(positions_with_a_move(graph), layers[1].size() + layers[2].size() + layers[3].size() + layers[4].size());
+  // Each root is found where the walk put it: two roots never share an index.
+  EXPECT_EQ(std::set<std::uint32_t>(graph.roots.begin(), graph.roots.end()).size(), starts.size());
+}
 
 }  // namespace

@@ -61,22 +61,29 @@ async function gameState(page) {
     playAgainFocused: document.activeElement === document.getElementById('play-again'),
   }));
 }
-// Starts watching the screen for a row that shows `text`, before whatever
-// should show it: a screen that stands for a moment only (the title, whose
-// waits a test build shortens) is still seen, however busy the machine.
-// seenText(page) then waits until it was.
+// Starts watching what the game writes to the terminal for `text`, before
+// whatever should write it. A screen that stands for a moment only (the
+// title, whose waits a test build shortens) may never be painted: the
+// terminal draws once a frame, and a busy machine's frames can come further
+// apart than the title stands. What the game wrote is there however busy
+// the machine is. seenText(page) then waits until it was written.
 async function watchForText(page, text) {
   const shownAlready = await page.evaluate((wanted) => {
+    const terminal = window.Terminal.prototype;
+    const write = terminal.write;
+    const decoder = new TextDecoder();
+    let written = '';
     window.textSeen = false;
-    const shows = () => [...document.querySelectorAll('.xterm-rows > div')]
+    terminal.write = function watched(data, ...rest) {
+      written += typeof data === 'string' ? data : decoder.decode(data, { stream: true });
+      if (written.includes(wanted)) {
+        window.textSeen = true;
+        terminal.write = write;
+      }
+      return write.call(this, data, ...rest);
+    };
+    return [...document.querySelectorAll('.xterm-rows > div')]
       .some((row) => row.textContent.replace(/\u00a0/g, ' ').includes(wanted));
-    const watcher = new MutationObserver(() => {
-      if (!shows()) return;
-      window.textSeen = true;
-      watcher.disconnect();
-    });
-    watcher.observe(document.body, { childList: true, subtree: true, characterData: true });
-    return shows();
   }, text);
   assert.equal(shownAlready, false, `the screen shows "${text}" before it is watched for`);
 }

@@ -1,0 +1,12 @@
+#pragma once
+// The operators of a move and the one pairing the rules refuse. The human's
+// move check, the Monkey and the strength table's seats all ask here.
+
+// The four operators of a move, in the order the Monkey's draws number them.
+inline constexpr char kMoveOperators[] = {'+', '-', '*', '/'};
+
+// True for one of kMoveOperators.
+bool is_move_operator(char candidate);
+
+// A product or a quotient with 0: refused, whoever moves.
+bool multiplies_or_divides_by_zero(char move_operator, int digit);

@@ -1,0 +1,380 @@
+// The page's entry, started on the page's own markup under a small DOM with
+// stand-ins for what the page's classic scripts leave on the window: a
+// terminal with xterm.js's interface, the game's module factory (whose game
+// is a script each test writes, played through the terminal the page hands
+// it), and the game's compiled code. A run: the terminal made and fitted,
+// keys and taps reaching the game, the waits shown, the end, a fresh game,
+// failures said, the focus, and the offline copy's update at a game's start.
+//
+// The entry imports banner.js, which the build makes beside the modules: the
+// modules are started from a folder that holds them with the banner the
+// build takes from the game's source (BANNER_MODULE).
+import { test, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { openPage } from '../tests/web/page_dom.mjs';
+
+const site = fs.mkdtempSync(path.join(os.tmpdir(), 'page-modules-'));
+after(() => fs.rmSync(site, { recursive: true, force: true }));
+const web = new URL('.', import.meta.url);
+for (const file of fs.readdirSync(web)) {
+  if (file.endsWith('.js') && !file.endsWith('.test.js')) fs.copyFileSync(new URL(file, web), path.join(site, file));
+}
+fs.copyFileSync(path.resolve(process.env.BANNER_MODULE ?? ''), path.join(site, 'banner.js'));
+fs.writeFileSync(path.join(site, 'package.json'), '{ "type": "module" }\n');
+
+const encoder = new TextEncoder();
+// The game's code as the page compiles it: an empty WebAssembly module,
+// compiled before any page starts, so that the page's run waits on nothing
+// but its own promises.
+const gameCode = await WebAssembly.compile(Uint8Array.of(0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00));
+
+/** Waits, an event-loop turn at a time, for something the page does. */
+async function until(done, what) {
+  for (let turn = 0; turn < 500; turn += 1) {
+    if (done()) return;
+    await new Promise((resolve) => setImmediate(resolve));
+  }
+  throw new Error(`the page never got to: ${what}`);
+}
+
+// A stand-in for xterm.js's Terminal: what the page gives it and does with
+// it. Its screen takes 0.6 by 1.2 px a column and row per px of text.
+class FakeTerminal {
+  static made = [];
+
+  constructor(options) {
+    this.options = { ...options };
+    this.cols = options.cols;
+    this.rows = options.rows;
+    this.written = [];
+    this.resets = 0;
+    FakeTerminal.made.push(this);
+  }
+
+  open(host) {
+    this.host = host;
+    this.textarea = document.createElement('textarea');
+    const screen = document.createElement('div');
+    screen.className = 'xterm-screen';
+    host.append(this.textarea, screen);
+    const size = (value) => ({ get: value, configurable: true });
+    Object.defineProperty(screen, 'offsetWidth', size(() => this.cols * 0.6 * this.options.fontSize));
+    Object.defineProperty(screen, 'offsetHeight', size(() => this.rows * 1.2 * this.options.fontSize));
+  }
+
+  write(data) {
+    this.written.push(typeof data === 'string' ? data : new TextDecoder().decode(data));
+  }
+
+  reset() {
+    this.resets += 1;
+  }
+
+  resize(columns, rows) {
+    this.cols = columns;
+    this.rows = rows;
+  }
+
+  focus() {
+    this.textarea.focus();
+  }
+
+  blur() {
+    this.textarea.blur();
+  }
+
+  hasSelection() {
+    return false;
+  }
+}
+
+/**
+ * Starts the page: the entry imported afresh on a new page whose game, run
+ * after run, is `play(terminal, run)`. `code` is the game's compiled code
+ * (a rejected promise: it failed to load); `touch` whether the screen is
+ * one; `serviceWorker` the browser's, if it has one.
+ */
+let starts = 0;
+async function startPage({ play, code = Promise.resolve(gameCode), touch = false, serviceWorker }) {
+  const page = openPage();
+  // A desk's screen of 1000 by 726 px, all of it the terminal's.
+  page.setViewport({ width: 1000, height: 726 });
+  page.document.querySelector('main').setAttribute('style', 'padding: 0px; row-gap: 0px');
+  const box = page.byId('terminal-box');
+  page.lay(box, { width: () => box.querySelector('.xterm-screen')?.offsetWidth ?? 0 });
+  FakeTerminal.made = [];
+  let reloads = 0;
+  Object.defineProperty(globalThis, 'location', { value: { reload: () => { reloads += 1; } }, configurable: true });
+  const runs = [];
+  const logged = [];
+  const { window } = page;
+  window.Terminal = FakeTerminal;
+  window.gameCode = code;
+  code.catch(() => {});
+  window.matchMedia = () => Object.assign(new EventTarget(), { matches: touch });
+  if (serviceWorker) Object.defineProperty(window.navigator, 'serviceWorker', { value: serviceWorker });
+  // As Emscripten's factory does: the module is ready once the page's
+  // instantiateWasm hands it the instance; main, a function that waits for
+  // keys, must be called with async.
+  window.createTallyquibble = async (settings) => {
+    const run = runs.length + 1;
+    runs.push(settings);
+    const instance = await new Promise((resolve) => settings.instantiateWasm({}, resolve));
+    if (!(instance instanceof WebAssembly.Instance)) throw new Error('no instance');
+    return {
+      ccall(name, returns, types, args, options) {
+        if (name !== 'main' || !options || options.async !== true) throw new Error('main is called with async');
+        return play(settings.gameTerminal, run);
+      },
+    };
+  };
+  const realError = console.error;
+  console.error = (...args) => logged.push(args);
+  starts += 1;
+  await import(`${pathToFileURL(path.join(site, 'main.js')).href}?start=${starts}`);
+  const term = FakeTerminal.made[0];
+  return {
+    page,
+    term,
+    runs,
+    logged,
+    byId: page.byId,
+    state: () => page.byId('game-state').textContent,
+    waitsFor: () => page.document.body.dataset.wait,
+    get reloads() {
+      return reloads;
+    },
+    /** A key pressed in the terminal's field. */
+    press(key) {
+      term.textarea.dispatchEvent(new window.KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+    },
+    tap(selector) {
+      page.document.querySelector(selector).dispatchEvent(new window.MouseEvent('click', { bubbles: true }));
+    },
+    // Not before the game has loaded (or failed to): a page closed under a
+    // loading game would hear of it later.
+    async close() {
+      await until(() => page.byId('game-state').textContent !== 'Loading…', 'the game loaded');
+      console.error = realError;
+      await page.close();
+    },
+  };
+}
+
+// A game that asks for keys, a name and a pause as the test says and tells
+// the test what it read. Each step: [kind, what it writes first].
+function scriptedGame(steps, { ending = () => 0 } = {}) {
+  const read = [];
+  const play = async (terminal, run) => {
+    for (const [kind, text] of steps) {
+      terminal.write(encoder.encode(text));
+      if (kind === 'line') {
+        let line = null;
+        while (line === null) line = terminal.lineKey(Uint8Array.of(await terminal.byte('line')), 16);
+        read.push(new TextDecoder().decode(line));
+      } else {
+        read.push(String.fromCharCode(await terminal.byte(kind)));
+      }
+    }
+    return ending(run);
+  };
+  return { play, read };
+}
+
+test('main: the terminal is made for the game, opened in its place, and its field described', async () => {
+  const game = scriptedGame([['key', 'Pick: ']]);
+  const page = await startPage({ play: game.play });
+  try {
+    const { options } = page.term;
+    assert.deepEqual({ cols: options.cols, rows: options.rows, convertEol: options.convertEol,
+      cursorBlink: options.cursorBlink, screenReaderMode: options.screenReaderMode, scrollback: options.scrollback },
+    { cols: 80, rows: 25, convertEol: true, cursorBlink: false, screenReaderMode: false, scrollback: 100 });
+    assert.equal(page.term.host, page.byId('terminal'));
+    const field = page.term.textarea;
+    assert.deepEqual(Object.fromEntries(['autocapitalize', 'autocomplete', 'autocorrect', 'spellcheck', 'enterkeyhint',
+      'aria-label', 'aria-describedby'].map((name) => [name, field.getAttribute(name)])), {
+      autocapitalize: 'off', autocomplete: 'off', autocorrect: 'off', spellcheck: 'false', enterkeyhint: 'done',
+      'aria-label': 'Your answer', 'aria-describedby': 'how-to-play',
+    });
+    // Fitted at once: a desk's layout, and the text the room allows, 1000
+    // px for 80 columns of 0.6.
+    assert.equal(page.page.document.body.dataset.layout, 'desk');
+    assert.equal(page.term.options.fontSize, 20.75);
+  } finally {
+    await page.close();
+  }
+});
+
+test('main: a game played by keys and taps, its waits shown and told, its end, and a fresh game', async () => {
+  const game = scriptedGame([['key', 'Pick a key: '], ['pause', 'Press any key '], ['line', '\nYour name? ']]);
+  const page = await startPage({ play: game.play });
+  try {
+    // Loading: the field has the focus, the offer of another game is hidden.
+    assert.equal(page.state(), 'Loading…');
+    assert.equal(page.byId('play-again').hidden, true);
+    assert.equal(page.page.document.activeElement, page.term.textarea);
+    assert.equal(page.term.resets, 1);
+
+    await until(() => page.waitsFor() === 'key', 'the wait for a key');
+    assert.equal(page.state(), '');
+    assert.ok(page.page.document.body.classList.contains('running'));
+    assert.deepEqual([...page.byId('spoken').children].map((p) => p.textContent), ['Pick a key:']);
+    page.press('+');
+    await until(() => game.read.length === 1, 'the key read');
+    assert.deepEqual(game.read, ['+']);
+
+    await until(() => page.waitsFor() === 'pause', 'the pause');
+    page.tap('#continue');
+    await until(() => game.read.length === 2, 'the pause ended');
+    assert.deepEqual(game.read, ['+', ' ']);
+
+    await until(() => page.waitsFor() === 'line', 'the wait for a name');
+    for (const key of ['A', 'l', 'Enter']) page.press(key);
+    await until(() => page.state() === 'The game has ended.', 'the end');
+    assert.deepEqual(game.read, ['+', ' ', 'Al']);
+    assert.equal(page.waitsFor(), undefined);
+    assert.ok(!page.page.document.body.classList.contains('running'));
+    assert.equal(page.byId('play-again').hidden, false);
+    assert.equal(page.page.document.activeElement, page.byId('play-again'));
+
+    // A key typed after the end is not the next game's; the next game starts
+    // on a clean terminal and a silent region.
+    page.press('7');
+    page.tap('#play-again');
+    assert.equal(page.state(), 'Loading…');
+    assert.equal(page.byId('play-again').hidden, true);
+    assert.equal(page.term.resets, 2);
+    assert.equal(page.byId('spoken').children.length, 0);
+    await until(() => page.waitsFor() === 'key', 'the second game\'s wait');
+    assert.equal(page.runs.length, 2);
+    page.press('-');
+    await until(() => game.read.length === 4, 'the second game\'s key');
+    assert.equal(game.read[3], '-');
+  } finally {
+    await page.close();
+  }
+});
+
+const endingCases = [
+  { name: 'a game that calls exit has ended', ending: () => Promise.reject(Object.assign(new Error('exit(0)'), { name: 'ExitStatus', status: 0 })),
+    state: 'The game has ended.', logged: 0 },
+  { name: 'a game that fails stopped with an error, which goes to the console', ending: () => Promise.reject(new Error('unreachable')),
+    state: 'The game stopped with an error.', logged: 1 },
+  { name: 'a game whose code failed to load stopped with an error', code: () => Promise.reject(new Error('404')),
+    state: 'The game stopped with an error.', logged: 1 },
+];
+
+for (const { name, ending = () => 0, code, state, logged } of endingCases) {
+  test(`main: ${name}, and another is offered`, async () => {
+    const game = scriptedGame([], { ending });
+    const page = await startPage({ play: game.play, ...(code ? { code: code() } : {}) });
+    try {
+      await until(() => !page.byId('play-again').hidden, 'the end');
+      assert.equal(page.state(), state);
+      assert.equal(page.logged.length, logged, String(page.logged));
+      assert.equal(page.byId('play-again').hidden, false);
+      assert.ok(!page.page.document.body.classList.contains('running'));
+    } finally {
+      await page.close();
+    }
+  });
+}
+
+test('main: at a desk a click anywhere on the terminal, or on the notice, gives it the focus', async () => {
+  const page = await startPage({ play: scriptedGame([['key', '']]).play });
+  try {
+    const field = page.term.textarea;
+    const { document, MouseEvent } = page.page.window;
+    for (const [id, type] of [['terminal', 'click'], ['click-to-play', 'mousedown'], ['show-keyboard', 'click']]) {
+      field.blur();
+      const event = new MouseEvent(type, { bubbles: true, cancelable: true });
+      page.byId(id).dispatchEvent(event);
+      assert.equal(document.activeElement, field, id);
+      // The notice goes at the press: no click may land on what was under it.
+      assert.equal(event.defaultPrevented, id === 'click-to-play', id);
+    }
+  } finally {
+    await page.close();
+  }
+});
+
+const focusCases = [
+  { name: 'at a desk the field keeps the focus once a name is in', touch: false, focused: true },
+  { name: 'on a touch screen the phone\'s keyboard goes once a name is in, not after a key', touch: true, focused: false },
+];
+
+for (const { name, touch, focused } of focusCases) {
+  test(`main: ${name}`, async () => {
+    const game = scriptedGame([['key', ''], ['line', ''], ['key', '']]);
+    const page = await startPage({ play: game.play, touch });
+    try {
+      const field = page.term.textarea;
+      const { document } = page.page;
+      // A touch screen gives the field no focus of itself: the keyboard
+      // would cover the pad.
+      assert.equal(document.activeElement === field, !touch);
+      page.tap('#show-keyboard');
+      await until(() => page.waitsFor() === 'key', 'the wait for a key');
+      page.tap('#pad [data-key="3"]');
+      await until(() => page.waitsFor() === 'line', 'the wait for a name');
+      assert.equal(document.activeElement, field);
+      for (const key of ['B', 'Enter']) page.press(key);
+      await until(() => page.waitsFor() === 'key', 'the wait after the name');
+      assert.deepEqual(game.read, ['3', 'B']);
+      assert.equal(document.activeElement === field, focused);
+    } finally {
+      await page.close();
+    }
+  });
+}
+
+// The browser's service worker container with a newer release's worker
+// waiting to take over, and the page's reload counted.
+function updatedSite() {
+  const worker = Object.assign(new EventTarget(), {
+    state: 'installed',
+    messages: [],
+    postMessage(message) {
+      this.messages.push(message);
+    },
+  });
+  return { worker, serviceWorker: { controller: {}, register: async () => ({ waiting: worker }) } };
+}
+
+const updateCases = [
+  { name: 'a newer release takes over at a game\'s start: the untouched page reloads', answers: 0, replay: false, reloads: 1 },
+  { name: 'a newer release waits while a game is under way', answers: 1, replay: false, reloads: 0 },
+  { name: 'a newer release takes over at the start of the next game', answers: 1, replay: true, reloads: 1 },
+];
+
+for (const { name, answers, replay, reloads } of updateCases) {
+  test(`main: ${name}`, async () => {
+    const { serviceWorker, worker } = updatedSite();
+    const game = scriptedGame([['key', ''], ['key', '']], { ending: (run) => (run === 1 ? 0 : new Promise(() => {})) });
+    const page = await startPage({ play: game.play, serviceWorker });
+    try {
+      await until(() => worker.messages.length > 0, 'the worker told to take over');
+      assert.deepEqual(worker.messages, ['take-over']);
+      for (let i = 0; i < answers; i += 1) {
+        await until(() => page.waitsFor() === 'key', 'a wait for a key');
+        page.press('1');
+        await until(() => game.read.length === i + 1, 'the key read');
+      }
+      if (replay) {
+        page.press('2');
+        await until(() => page.byId('play-again').hidden === false, 'the end');
+        page.tap('#play-again');
+        await until(() => page.waitsFor() === 'key', 'the next game\'s wait');
+      }
+      worker.state = 'activated';
+      worker.dispatchEvent(new Event('statechange'));
+      assert.equal(page.reloads, reloads);
+    } finally {
+      await page.close();
+    }
+  });
+}

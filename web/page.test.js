@@ -1,0 +1,335 @@
+// The modules where they reach into the page, in the page's own markup under
+// a small DOM: what a tap on the pad sends, how the fit follows the room it
+// is given and every resize, what the terminal's text field sends of keys,
+// input methods and pastes (and that xterm.js never sees them), and what the
+// live region tells. The layout a browser would compute is set by each test.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { openPage } from '../tests/web/page_dom.mjs';
+import { listenToPad } from './pad.js';
+import { fitToScreen } from './fit.js';
+import { listenForTyping } from './typing.js';
+import { narrator } from './narrator.js';
+
+/** @param {(page: ReturnType<typeof openPage>) => void | Promise<void>} body */
+async function onPage(body) {
+  const page = openPage();
+  try {
+    await body(page);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+}
+
+// --- The pad -------------------------------------------------------------
+
+const tapCases = [
+  { name: '⌫ sends Backspace', target: '#pad [data-key="Backspace"]', sent: ['\x7f'] },
+  { name: '⏎ sends Enter', target: '#pad [data-key="Enter"]', sent: ['\r'] },
+  { name: 'Continue sends a space', target: '#continue', sent: [' '] },
+  { name: '× sends the operator *', target: '#pad [data-key="*"]', sent: ['*'] },
+  { name: 'a digit sends itself', target: '#pad [data-key="7"]', sent: ['7'] },
+  { name: 'the button that opens the keyboard is no key', target: '#show-keyboard', sent: [] },
+  { name: 'a tap between the keys sends nothing', target: '#move-keys', sent: [] },
+  { name: 'a tap on the name hint sends nothing', target: '#name-hint', sent: [] },
+];
+
+for (const { name, target, sent } of tapCases) {
+  test(`pad: ${name}`, () => onPage((page) => {
+    const taps = [];
+    listenToPad(page.byId('pad'), (text) => taps.push(text));
+    page.document.querySelector(target).dispatchEvent(new page.window.MouseEvent('click', { bubbles: true }));
+    assert.deepEqual(taps, sent);
+  }));
+}
+
+// --- The fit ---------------------------------------------------------------
+
+// A cell of the terminal is 0.6 px wide and 1.2 px high per px of text. The
+// page's main has padding 10 (top), 12 (right), 20 (bottom), 8 (left) and a
+// gap of 6 between its parts; the terminal's frame is 4 px wide, and the
+// header 50 px high. So beside the cells go 24 px across (8 + 12 + 4) and
+// 34 px down (10 + 20 + 4).
+const cell = { width: 0.6, height: 1.2 };
+
+function fakeTerminal() {
+  return {
+    cols: 80,
+    rows: 25,
+    options: { fontSize: 16 },
+    /** @type {number[][]} */
+    resized: [],
+    /** @param {number} columns @param {number} rows */
+    resize(columns, rows) {
+      this.cols = columns;
+      this.rows = rows;
+      this.resized.push([columns, rows]);
+    },
+  };
+}
+
+/**
+ * Lays the page out for a screen: the viewport, and the pad and status
+ * below or beside the terminal (the pad hidden but on a touch screen).
+ */
+function layOut(page, term, { viewport, pad = { shown: false }, status = { height: 30 } }) {
+  page.setViewport(viewport);
+  page.document.querySelector('main').setAttribute('style', 'padding: 10px 12px 20px 8px; row-gap: 6px');
+  let screen = page.document.querySelector('#terminal .xterm-screen');
+  if (!screen) {
+    screen = page.document.createElement('div');
+    screen.className = 'xterm-screen';
+    page.byId('terminal').append(screen);
+  }
+  // The cells take what the terminal's columns and text size make.
+  page.lay(screen, {
+    width: () => term.cols * cell.width * term.options.fontSize,
+    height: () => term.rows * cell.height * term.options.fontSize,
+  });
+  page.lay(page.byId('terminal-box'), { width: () => screen.offsetWidth + 4 });
+  page.lay(page.document.querySelector('header'), { height: 50 });
+  page.lay(page.byId('pad'), pad);
+  page.lay(page.byId('status'), status);
+}
+
+/** A (pointer: coarse) query whose answer the test sets. */
+function touchQuery(matches) {
+  return Object.assign(new EventTarget(), { matches });
+}
+
+const screenCases = [
+  { name: 'a desk, the height decides: 726 - 34 - (50 + 6) - (30 + 6) = 600 px for 25 rows of 1.2, 20 px',
+    touch: false, viewport: { width: 1000, height: 726 }, layout: 'desk', columns: 80, fontSize: 20 },
+  { name: 'a desk, the width decides: of 719 px a scroll bar takes 15, 704 - 24 = 680 for 80 columns of 0.6, 14 px',
+    touch: false, viewport: { width: 719, height: 900, clientWidth: 704 }, layout: 'desk', columns: 80, fontSize: 14 },
+  { name: 'a tablet upright: the pad under the terminal, not the status, takes the height: 1000 - 34 - 56 - 506 = 404, 13.25 px',
+    touch: true, viewport: { width: 800, height: 1000 }, pad: { width: 800, height: 500 }, layout: 'under',
+    columns: 80, fontSize: 13.25 },
+  { name: 'a phone sideways, the width decides: 900 - 24 - 300 (the pad) - 6 = 570 for 80 columns, 11.75 px',
+    touch: true, viewport: { width: 900, height: 400 }, pad: { width: 300, height: 350 }, layout: 'side',
+    columns: 80, fontSize: 11.75 },
+  { name: 'a phone sideways, the height decides: 360 - 34 = 326, no header or pad below, 10.75 px',
+    touch: true, viewport: { width: 1000, height: 360 }, pad: { width: 200, height: 300 }, layout: 'side',
+    columns: 80, fontSize: 10.75 },
+  { name: 'a narrow phone upright: 336 px wide, the narrowest grid of 56 columns at 10 px',
+    touch: true, viewport: { width: 360, height: 740 }, pad: { width: 360, height: 300 }, layout: 'under',
+    columns: 56, fontSize: 10 },
+];
+
+for (const { name, touch, viewport, pad, layout, columns, fontSize } of screenCases) {
+  test(`fit: ${name}`, () => onPage((page) => {
+    const term = fakeTerminal();
+    layOut(page, term, { viewport, pad });
+    fitToScreen(term, page.byId('terminal'), touchQuery(touch))();
+    assert.equal(page.document.body.dataset.layout, layout);
+    assert.deepEqual({ columns: term.cols, rows: term.rows, fontSize: term.options.fontSize },
+      { columns, rows: 25, fontSize });
+  }));
+}
+
+test('fit: a resize or a turned screen refits once, at the next frame, and again at the next one', () => onPage((page) => {
+  const term = fakeTerminal();
+  const touch = touchQuery(false);
+  layOut(page, term, { viewport: { width: 1000, height: 726 } });
+  fitToScreen(term, page.byId('terminal'), touch)();
+  assert.equal(term.options.fontSize, 20);
+
+  // The window narrowed: two resize events in one frame, one fit.
+  layOut(page, term, { viewport: { width: 719, height: 900, clientWidth: 704 } });
+  page.window.dispatchEvent(new page.window.Event('resize'));
+  page.window.dispatchEvent(new page.window.Event('resize'));
+  assert.equal(term.options.fontSize, 20);
+  assert.equal(page.framesAsked, 1);
+  page.runFrames();
+  assert.equal(term.options.fontSize, 14);
+
+  // Now a touch screen, held upright: the pad goes under the terminal.
+  touch.matches = true;
+  layOut(page, term, { viewport: { width: 800, height: 1000 }, pad: { width: 800, height: 500 } });
+  touch.dispatchEvent(new Event('change'));
+  assert.equal(page.framesAsked, 1);
+  page.runFrames();
+  assert.equal(page.document.body.dataset.layout, 'under');
+  assert.equal(term.options.fontSize, 13.25);
+
+  // Turned sideways.
+  layOut(page, term, { viewport: { width: 900, height: 400 }, pad: { width: 300, height: 350 } });
+  page.window.dispatchEvent(new page.window.Event('resize'));
+  assert.equal(page.framesAsked, 1);
+  page.runFrames();
+  assert.equal(page.document.body.dataset.layout, 'side');
+  assert.equal(term.options.fontSize, 11.75);
+  assert.deepEqual(term.resized, []);
+}));
+
+// --- The typing field --------------------------------------------------------
+
+const fieldEventTypes = ['keydown', 'keypress', 'keyup', 'beforeinput', 'input',
+  'compositionstart', 'compositionupdate', 'compositionend', 'paste'];
+
+// The terminal's text field inside its element, as xterm.js makes it, with
+// a listener of its own standing for xterm.js's.
+function typingPage(page, { selection = false } = {}) {
+  const field = page.document.createElement('textarea');
+  page.byId('terminal').append(field);
+  const sent = [];
+  const xtermSaw = [];
+  for (const type of fieldEventTypes) field.addEventListener(type, () => xtermSaw.push(type));
+  const term = { textarea: field, hasSelection: () => selection };
+  listenForTyping(/** @type {any} */ (term), page.byId('terminal'), page.byId('composing'), (text) => sent.push(text));
+  return { field, sent, xtermSaw };
+}
+
+// One event on the field. `typed` is the text the browser puts into the
+// field before the event comes.
+function fieldEvent(page, field, [type, fields = {}, typed = '']) {
+  field.value += typed;
+  const init = { bubbles: true, cancelable: true, ...fields };
+  if (type.startsWith('key')) return new page.window.KeyboardEvent(type, init);
+  if (type.endsWith('input')) return new page.window.InputEvent(type, init);
+  return page.event(type, fields);
+}
+
+const typingCases = [
+  { name: 'a printable key is sent at its press, and nothing else comes of it',
+    events: [['keydown', { key: 'a' }], ['keypress', { key: 'a' }], ['keyup', { key: 'a' }]],
+    sent: ['a'], prevented: [true, false, false] },
+  { name: 'an arrow is its escape sequence', events: [['keydown', { key: 'ArrowLeft' }]], sent: ['\x1b[D'], prevented: [true] },
+  { name: 'Enter sends what the field still holds, then Enter', field: 'Bo', events: [['keydown', { key: 'Enter' }]],
+    sent: ['Bo', '\r'], prevented: [true] },
+  { name: 'Enter on an empty field is Enter alone', events: [['keydown', { key: 'Enter' }]], sent: ['\r'], prevented: [true] },
+  { name: 'a key pressed while an input method composes is the input method\'s',
+    events: [['keydown', { key: 'a', isComposing: true }]], sent: [], prevented: [false] },
+  { name: 'an input method\'s key (229) is the input method\'s',
+    events: [['keydown', { key: 'a', keyCode: 229 }]], sent: [], prevented: [false] },
+  { name: 'a key with Cmd stays the browser\'s', events: [['keydown', { key: 'v', metaKey: true }]], sent: [], prevented: [false] },
+  { name: 'Tab moves the focus on', events: [['keydown', { key: 'Tab' }]], sent: [], prevented: [false] },
+  { name: 'Ctrl-R reloads', events: [['keydown', { key: 'r', ctrlKey: true }]], sent: [], prevented: [false] },
+  { name: 'Ctrl-C copies what is selected', selection: true,
+    events: [['keydown', { key: 'c', ctrlKey: true }]], sent: [], prevented: [false] },
+  { name: 'Ctrl-C with nothing selected is the game\'s', events: [['keydown', { key: 'c', ctrlKey: true }]],
+    sent: ['\x03'], prevented: [true] },
+  { name: 'a phone keyboard\'s key (Unidentified) is sent as the text it puts in the field',
+    events: [['keydown', { key: 'Unidentified' }], ['beforeinput', { inputType: 'insertText', data: 'k' }],
+      ['input', { inputType: 'insertText', data: 'k' }, 'k']],
+    sent: ['k'], prevented: [false, false, false] },
+  { name: 'a phone keyboard\'s Backspace on the empty field is the game\'s',
+    events: [['beforeinput', { inputType: 'deleteContentBackward' }]], sent: ['\x7f'], prevented: [true] },
+  { name: 'a phone keyboard\'s Backspace on text still in the field deletes it there', field: 'ab',
+    events: [['beforeinput', { inputType: 'deleteContentBackward' }]], sent: [], prevented: [false], after: 'ab' },
+  { name: 'a phone keyboard\'s Enter (a line break) sends the field\'s text, then Enter', field: 'Al',
+    events: [['beforeinput', { inputType: 'insertLineBreak' }]], sent: ['Al', '\r'], prevented: [true] },
+  { name: 'a new paragraph is Enter too', field: 'Al',
+    events: [['beforeinput', { inputType: 'insertParagraph' }]], sent: ['Al', '\r'], prevented: [true] },
+  { name: 'each piece of text is sent once, as it comes',
+    events: [['input', { inputType: 'insertText' }, 'é'], ['input', { inputType: 'insertText' }, 'x']],
+    sent: ['é', 'x'], prevented: [false, false] },
+  { name: 'an input that leaves the field empty sends nothing', events: [['input', { inputType: 'deleteContentBackward' }]],
+    sent: [], prevented: [false] },
+  { name: 'a paste is sent as it lands in the field, each CR LF or CR one Enter',
+    events: [['paste', {}], ['input', { inputType: 'insertFromPaste' }, 'Ann\r\nBo\r']],
+    sent: ['Ann\nBo\n'], prevented: [false, false] },
+  { name: 'an input method\'s text is sent once it is committed, not while composed',
+    events: [['compositionstart', { data: '' }], ['compositionupdate', { data: 'か' }, 'か'],
+      ['input', { inputType: 'insertCompositionText', isComposing: true }], ['compositionend', { data: 'か' }]],
+    sent: ['か'], prevented: [false, false, false, false] },
+];
+
+for (const { name, field: held = '', selection, events, sent, prevented, after = '' } of typingCases) {
+  test(`typing: ${name}`, () => onPage((page) => {
+    const { field, sent: texts, xtermSaw } = typingPage(page, { selection });
+    field.value = held;
+    const cancelled = events.map((step) => {
+      const event = fieldEvent(page, field, step);
+      field.dispatchEvent(event);
+      return event.defaultPrevented;
+    });
+    assert.deepEqual(texts, sent);
+    assert.deepEqual(cancelled, prevented);
+    assert.equal(field.value, after);
+    assert.deepEqual(xtermSaw, []);
+  }));
+}
+
+test('typing: what an input method holds is shown beside the terminal until it is committed', () => onPage((page) => {
+  const { field, sent } = typingPage(page);
+  const composing = page.byId('composing');
+  field.dispatchEvent(fieldEvent(page, field, ['compositionupdate', { data: 'かな' }, 'かな']));
+  field.dispatchEvent(fieldEvent(page, field, ['input', { isComposing: true }]));
+  assert.equal(composing.textContent, 'かな');
+  assert.equal(field.value, 'かな');
+  field.dispatchEvent(fieldEvent(page, field, ['compositionupdate', { data: null }]));
+  assert.equal(composing.textContent, '');
+  field.dispatchEvent(fieldEvent(page, field, ['compositionend', { data: 'かな' }]));
+  assert.equal(composing.textContent, '');
+  assert.deepEqual(sent, ['かな']);
+  assert.equal(field.value, '');
+}));
+
+test('typing: events on the terminal\'s other elements are left alone', () => onPage((page) => {
+  const { sent } = typingPage(page);
+  const other = page.document.createElement('div');
+  page.byId('terminal').append(other);
+  const seen = [];
+  other.addEventListener('keydown', () => seen.push('keydown'));
+  other.addEventListener('input', () => seen.push('input'));
+  const press = new page.window.KeyboardEvent('keydown', { key: 'a', bubbles: true, cancelable: true });
+  other.dispatchEvent(press);
+  other.dispatchEvent(new page.window.InputEvent('input', { bubbles: true }));
+  assert.deepEqual(sent, []);
+  assert.equal(press.defaultPrevented, false);
+  assert.deepEqual(seen, ['keydown', 'input']);
+}));
+
+// --- The live region ----------------------------------------------------------
+
+const encoder = new TextEncoder();
+const paragraphs = (region) => [...region.querySelectorAll('p')].map((p) => p.textContent);
+
+test('narrator: each wait tells what was written since in the live region, a line a paragraph', () => onPage((page) => {
+  const region = page.byId('spoken');
+  const tell = narrator(region, []);
+  tell.written(encoder.encode('Player One, what is your name?\n\n'));
+  tell.tell();
+  assert.deepEqual(paragraphs(region), ['Player One, what is your name?']);
+  tell.written(encoder.encode('Hello, Ann.\nPick a number: '));
+  tell.tell();
+  assert.deepEqual(paragraphs(region), ['Hello, Ann.', 'Pick a number:']);
+  assert.equal(region.childNodes.length, 2);
+}));
+
+test('narrator: a wait with nothing new leaves the last telling in place', () => onPage((page) => {
+  const region = page.byId('spoken');
+  const tell = narrator(region, []);
+  tell.written(encoder.encode('Pick a number: '));
+  tell.tell();
+  tell.written(encoder.encode('\x1b[2K\n'));
+  tell.tell();
+  assert.deepEqual(paragraphs(region), ['Pick a number:']);
+}));
+
+test('narrator: the answer\'s echo is not told again', () => onPage((page) => {
+  const region = page.byId('spoken');
+  const tell = narrator(region, []);
+  tell.written(encoder.encode('(1/2) '));
+  tell.tell();
+  tell.answered('2');
+  tell.written(encoder.encode('2\nTwo players.\n'));
+  tell.tell();
+  assert.deepEqual(paragraphs(region), ['Two players.']);
+}));
+
+test('narrator: a reset (a new game) empties the region and forgets what was written and answered', () => onPage((page) => {
+  const region = page.byId('spoken');
+  const tell = narrator(region, []);
+  tell.written(encoder.encode('The game has ended.\n'));
+  tell.tell();
+  tell.written(encoder.encode('Unseen\n'));
+  tell.answered('9');
+  tell.reset();
+  assert.deepEqual(paragraphs(region), []);
+  tell.written(encoder.encode('9 lives\n'));
+  tell.tell();
+  assert.deepEqual(paragraphs(region), ['9 lives']);
+}));
