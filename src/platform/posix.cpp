@@ -16,6 +16,7 @@
 #include "platform/posix_parts.hpp"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -31,8 +32,8 @@ void flush_output() { std::cout.flush(); }
   std::exit(1);
 }
 
+// The read makes the terminal ready by its first look at standard input.
 int await_key() {
-  posix::make_ready();
   flush_output();
   const int key = posix::read_key_code();
   if (key < 0) end_of_input();
@@ -65,7 +66,6 @@ void pause_console() {
 int read_key() { return read_echoed_key(await_key); }
 
 std::string read_line() {
-  posix::make_ready();
   flush_output();
   return posix::read_whole_line();
 }
@@ -81,7 +81,7 @@ void sleep_ms(int milliseconds) {
   milliseconds /= TALLYQUIBBLE_WAIT_DIVISOR;
   posix::make_ready();
   flush_output();
-  timespec left{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
+  timespec left = posix::timespec_of(std::chrono::milliseconds(milliseconds));
   while (nanosleep(&left, &left) != 0 && errno == EINTR) posix::draw_again_if_continued();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/posix_parts.hpp"
 
 #include <cerrno>
+#include <chrono>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -52,7 +53,7 @@ struct StandardInput {
   }
 
   bool arrives_within(int milliseconds) {
-    const timespec limit{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
+    const timespec limit = posix::timespec_of(std::chrono::milliseconds(milliseconds));
     return wait_for_input(&limit);
   }
 };

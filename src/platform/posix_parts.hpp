@@ -9,10 +9,19 @@
 //   posix.cpp              the calls the game makes
 // Only these files include it.
 
+#include <chrono>
 #include <ctime>
 #include <string>
 
 namespace posix {
+
+// A wait as the system's calls take it, whole seconds and the nanoseconds
+// left over.
+inline timespec timespec_of(std::chrono::milliseconds wait) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait);
+  return {static_cast<std::time_t>(seconds.count()),
+          static_cast<long>(std::chrono::nanoseconds(wait - seconds).count())};
+}
 
 // ------------------------------------------------------------------ posix_terminal.cpp
 
@@ -44,7 +53,7 @@ int select_input(const timespec* limit);
 // ------------------------------------------------------------------ posix_screen_copy.cpp
 
 // On a terminal that takes escapes, std::cout keeps a copy of what was
-// written since the last clear.
+// written since the last clear. Started once, by make_ready.
 void start_screen_copy();
 void forget_screen();
 void remember_colour();  // colour_console has painted the screen

@@ -74,7 +74,6 @@ bool coloured = false;
 namespace posix {
 
 void start_screen_copy() {
-  if (screen_copy != nullptr) return;
   screen_copy = new ScreenCopy(std::cout.rdbuf());
   std::cout.rdbuf(screen_copy);
 }

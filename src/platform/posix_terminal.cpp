@@ -103,7 +103,7 @@ extern "C" void on_stop_signal(int signal_number) {
 
   set_handler(signal_number, on_stop_signal);
   if (was_in_key_mode) tcsetattr(STDIN_FILENO, TCSANOW, &terminal.key_mode);
-  continued = 1;
+  continued = true;
   errno = saved_errno;
 }
 
@@ -170,7 +170,7 @@ void restore_found_modes() { use_line_mode(); }
 
 bool take_continued() {
   if (!continued) return false;
-  continued = 0;
+  continued = false;
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/platform.hpp"
 
 #include <charconv>
+#include <limits>
 #include <string_view>
 
 namespace out {
@@ -19,7 +20,7 @@ inline void piece(std::string_view text) { platform::write_text(text); }
 inline void piece(char character) { platform::write_text(std::string_view(&character, 1)); }
 
 inline void piece(int number) {
-  char digits[12];
+  char digits[std::numeric_limits<int>::digits10 + 2];  // a sign, and one digit more than digits10
   const auto written = std::to_chars(digits, digits + sizeof digits, number);
   platform::write_text(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
 }

@@ -58,7 +58,7 @@ TEST(KeyPressOnATerminal, ACharacterBeyondAsciiIsOneKeyAtAPause) {
 
 struct TypedAhead {
   const char* name;
-  const char* sent;  // after "21" at the menu: a one-player game, then the name
+  std::string sent;  // after "21" at the menu: a one-player game, then the name
   const char* echoed;
   const char* kept;
 };
@@ -72,7 +72,7 @@ class NameTypedAhead : public testing::TestWithParam<TypedAhead> {};
 TEST_P(NameTypedAhead, IsEchoedAndEditedKeyByKey) {
   Game game(Game::Wiring::terminal);
   const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
-  game.type("21" + std::string(GetParam().sent));
+  game.type("21" + GetParam().sent);
   const std::string kept = std::string(GetParam().kept) + ", here are the available difficulty levels";
   const std::size_t read = game.wait_past(", here are the available difficulty levels", menu);
   const std::size_t prompt = game.wait_past(name_prompt, menu);
@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Zo\xc3\xab"},
         TypedAhead{"TabAndArrowsShowNothing", "Ti\tm\x1b[A\x1b[Do\r", "Timo\r\n", "Timo"},
         TypedAhead{"BackspaceErasesAsDeleteDoes", "Ann\ba\r", "Ann\b \ba\r\n", "Ana"},
-        TypedAhead{"AnEraseBeforeAnyTextShowsNothing", "\x7f\bTim\r", "Tim\r\n", "Tim"}),
+        TypedAhead{"AnEraseBeforeAnyTextShowsNothing", "\x7f\bTim\r", "Tim\r\n", "Tim"},
+        TypedAhead{"ANulByteShowsNothingAndEndsNothing", std::string("Ti\0m\r", 5), "Tim\r\n", "Tim"}),
     [](const testing::TestParamInfo<TypedAhead>& info) { return std::string(info.param.name); });
 
 // A line longer than any name is kept only to its first 256 bytes; typed

@@ -3,8 +3,9 @@
 // first and end it by that same signal, so the shell sees how it ended; a
 // stop gives the terminal back while stopped, and a continue draws the
 // screen again (in colour only where colour is wanted) and returns to the
-// same wait in key mode (a long screen's last lines, whole ones); a resized
-// window changes nothing at all.
+// same wait in key mode (a long screen's last lines, whole ones); a signal
+// the shell had it ignore stays ignored; a resized window changes nothing
+// at all.
 
 #include "screen_text.hpp"
 #include "support/real_game.hpp"
@@ -117,6 +118,25 @@ INSTANTIATE_TEST_SUITE_P(
              (std::get<1>(info.param) == Wait::key ? "AtAKey" : "AtAName");
     });
 
+// A signal the shell had the game ignore, as nohup does a hang-up, stays
+// ignored: the game plays on, and the signals it was not told to ignore
+// still put the terminal back and end it.
+TEST(IgnoredSignal, StaysIgnoredAndTheOthersStillEndTheGame) {
+  // The game inherits what this process ignores when it is started.
+  const auto found = std::signal(SIGHUP, SIG_IGN);
+  Game game(Game::Wiring::terminal);
+  std::signal(SIGHUP, found);
+  const std::size_t menu = reach_menu(game);
+  game.send_signal(SIGHUP);
+  game.type("7");
+  const std::size_t answered = game.wait_past(refusal, menu);
+  EXPECT_EQ(game.output().substr(menu, answered - menu), "7\r\n" + std::string(refusal));
+  game.send_signal(SIGTERM);
+  const real_game::Ending ending = game.wait_for_end();
+  EXPECT_EQ(ending.signal_number, SIGTERM);
+  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
+}
+
 // Twice, since the first stop must leave the game ready for the next.
 TEST(StopSignal, GivesTheTerminalBackAndResumesTheSameKeyWaitInKeyMode) {
   Game game(Game::Wiring::job_control);
@@ -144,6 +164,24 @@ TEST(StopSignal, GivesTheTerminalBackAndResumesTheSameKeyWaitInKeyMode) {
   game.type("7");
   const std::size_t answered = game.wait_past(refusal, at);
   EXPECT_EQ(game.output().substr(at, answered - at), "7\r\n" + std::string(refusal));
+}
+
+// After a stop the game plays on to its end: Quit shows the title and the
+// farewell, sleeping through them, and the game ends as it should.
+TEST(StopSignal, LeavesTheGameToPlayOnToItsEnd) {
+  Game game(Game::Wiring::job_control);
+  const std::size_t menu = reach_menu(game);
+  game.send_signal(SIGTSTP);
+  ASSERT_EQ(game.next_state_change(), "stopped " + std::to_string(SIGTSTP));
+  game.send_signal(SIGCONT);
+  ASSERT_EQ(game.next_state_change(), "continued");
+  game.wait_past(menu_end, menu);
+  game.type("3");
+  const real_game::Ending ending = game.wait_for_end();
+  EXPECT_TRUE(ending.exited);
+  EXPECT_EQ(ending.exit_status, 0);
+  EXPECT_NE(ending.output.find("Thanks for playing!", menu), std::string::npos);
+  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
 }
 
 // With NO_COLOR the screen comes back as it was drawn: cleared, and never
