@@ -32,8 +32,8 @@ const term = new window.Terminal({
   // a screen reader what the game says instead.
   screenReaderMode: false,
   scrollback: 100,
-  // The colours of the Windows console the game was made for: its blue and
-  // its bright yellow.
+  // The game's colours as the Windows console shows them: its blue and its
+  // bright yellow.
   theme: { background: '#000080', foreground: '#c0c0c0', cursor: '#ffff00', blue: '#000080', brightYellow: '#ffff00' },
   fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
   fontSize: 16,

@@ -1,7 +1,8 @@
 #pragma once
-// Where one key press ends in the bytes a console sends: the one rule every
-// platform reads keys by (the terminal, the page, the Node pipe's screen
-// twin), so a key press counts the same everywhere.
+// Where one key press ends in the bytes a console sends: the one rule the
+// terminal, the page and the Windows console in UTF-8 read keys by, so a key
+// press counts the same on every screen. A pipe has no keys to cut: there
+// every byte is one.
 //
 //   an escape sequence          one key, Escape (the rule of
 //                               escape_sequence.hpp)

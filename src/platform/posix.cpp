@@ -1,5 +1,5 @@
-// The game's console on Linux and macOS: a stand-in for the Windows console
-// calls the game was written against. The terminal's modes and signals, the
+// The game's console on Linux and macOS: the calls of platform.hpp on a
+// terminal or a pipe. The terminal's modes and signals, the
 // screen copy for a redraw, and input are parts of their own
 // (posix_parts.hpp); this file is the calls the game makes.
 //

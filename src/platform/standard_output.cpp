@@ -1,7 +1,8 @@
 // The game's text on the platforms whose screen is std::cout: a Linux or
 // macOS terminal (where the screen copy sits on std::cout), the Windows
 // console (whose own writer sits there) and the tests' scripted console
-// (which captures it). An end of line flushes, as std::endl did.
+// (which captures it). An end of line flushes, so a line is on the screen
+// before the game waits.
 
 #include "platform/platform.hpp"
 

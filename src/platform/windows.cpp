@@ -1,6 +1,5 @@
 // The game's console on Windows: the console calls and the shell's CLS and
-// PAUSE that the game was written against, and keys read as the console's
-// key events.
+// PAUSE behind platform.hpp, and keys read as the console's key events.
 //
 // A standard input that is not a console (a pipe, a file) is read as the
 // byte stream it is, as on Linux: the console's keys would be the keyboard

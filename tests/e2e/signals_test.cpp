@@ -107,7 +107,7 @@ TEST_P(FatalSignal, RestoresTheTerminalAndEndsByTheSameSignal) {
   const real_game::Ending ending = game.wait_for_end();
   EXPECT_FALSE(ending.exited);
   EXPECT_EQ(ending.signal_number, fatal.signal_number);
-  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
+  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.found_modes()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,7 +134,7 @@ TEST(IgnoredSignal, StaysIgnoredAndTheOthersStillEndTheGame) {
   game.send_signal(SIGTERM);
   const real_game::Ending ending = game.wait_for_end();
   EXPECT_EQ(ending.signal_number, SIGTERM);
-  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
+  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.found_modes()));
 }
 
 // Twice, since the first stop must leave the game ready for the next.
@@ -149,7 +149,7 @@ TEST(StopSignal, GivesTheTerminalBackAndResumesTheSameKeyWaitInKeyMode) {
     SCOPED_TRACE("stop " + std::to_string(stop));
     game.send_signal(SIGTSTP);
     ASSERT_EQ(game.next_state_change(), "stopped " + std::to_string(SIGTSTP));
-    EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
+    EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.found_modes()));
     game.send_signal(SIGCONT);
     ASSERT_EQ(game.next_state_change(), "continued");
     // The menu is on the screen again before any key is pressed, and
@@ -181,7 +181,7 @@ TEST(StopSignal, LeavesTheGameToPlayOnToItsEnd) {
   EXPECT_TRUE(ending.exited);
   EXPECT_EQ(ending.exit_status, 0);
   EXPECT_NE(ending.output.find("Thanks for playing!", menu), std::string::npos);
-  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
+  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.found_modes()));
 }
 
 // With NO_COLOR the screen comes back as it was drawn: cleared, and never
@@ -209,7 +209,7 @@ TEST(StopSignal, DrawsTheNamePromptAgainAndReadsTheNameAfterIt) {
   ASSERT_NE(name_screen.find(name_prompt), std::string::npos);
   game.send_signal(SIGTSTP);
   ASSERT_EQ(game.next_state_change(), "stopped " + std::to_string(SIGTSTP));
-  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
+  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.found_modes()));
   game.send_signal(SIGCONT);
   ASSERT_EQ(game.next_state_change(), "continued");
   const std::size_t drawn = game.wait_past(name_screen, name);

@@ -76,7 +76,7 @@ TEST(GameOnATerminal, TakesAKeyWithoutEnterAndEchoesIt) {
   EXPECT_TRUE(ending.exited);
   EXPECT_EQ(ending.exit_status, 0);
   EXPECT_NE(ending.output.find("Thanks for playing!"), std::string::npos);
-  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
+  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.found_modes()));
 }
 
 TEST(GameOnATerminal, EnterArrivesAsCarriageReturnAndIsNotEchoed) {
@@ -96,22 +96,22 @@ TEST(GameOnATerminal, KeepsKeyModeButWhileALineIsRead) {
   game.wait_past("|", 0);  // the title picture is up and the game is sleeping
   {
     SCOPED_TRACE("sleeping through the title");
-    expect_key_mode(game.terminal_modes(), game.original_modes());
+    expect_key_mode(game.terminal_modes(), game.found_modes());
   }
   const std::size_t menu = game.wait_past(menu_end, 0);
   ASSERT_TRUE(awaits_a_key(game));
   {
     SCOPED_TRACE("waiting for a key at the menu");
-    expect_key_mode(game.terminal_modes(), game.original_modes());
+    expect_key_mode(game.terminal_modes(), game.found_modes());
   }
   game.type("21");
   game.wait_past(name_prompt, menu);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!real_game::same_modes(game.terminal_modes(), game.original_modes()) &&
+  while (!real_game::same_modes(game.terminal_modes(), game.found_modes()) &&
          std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
+  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.found_modes()));
 }
 
 // The name read gives key mode back: the key after a name is taken without
@@ -131,7 +131,7 @@ TEST(GameOnATerminal, TakesTheKeyAfterANameWithoutEnter) {
   }
   game.type("Ann\r");
   const std::size_t level = game.wait_past("Please choose one: ", name);
-  expect_key_mode(game.terminal_modes(), game.original_modes());
+  expect_key_mode(game.terminal_modes(), game.found_modes());
   game.type("3");
   const std::size_t side =
       game.wait_past("Ann, would you like to be even or odd (e/o)? ", level, std::chrono::seconds(10));
@@ -156,7 +156,7 @@ TEST(GameOnATerminal, AKeyTypedDuringTheTitleShowsOnceWhenTheMenuReadsIt) {
   game.type("x3");
   const real_game::Ending ending = game.wait_for_end();
   EXPECT_EQ(ending.exit_status, 0);
-  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
+  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.found_modes()));
 }
 
 // A name typed, Enter and all, before the game reads it: shown once, by the
@@ -180,7 +180,7 @@ TEST(GameOnATerminal, RestoresTheTerminalWhenInterruptedAtTheMenu) {
   const real_game::Ending ending = game.wait_for_end();
   EXPECT_FALSE(ending.exited);
   EXPECT_EQ(ending.signal_number, SIGINT);
-  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.original_modes()));
+  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.found_modes()));
 }
 
 struct KeyPress {

@@ -261,7 +261,7 @@ Game::Game(Wiring wiring, const std::vector<std::string>& environment) {
   size.ws_row = 50;
   size.ws_col = 80;
   if (openpty(&controller, &terminal_fd_, nullptr, nullptr, &size) != 0) fail("openpty");
-  if (tcgetattr(terminal_fd_, &original_) != 0) fail("tcgetattr");
+  if (tcgetattr(terminal_fd_, &found_) != 0) fail("tcgetattr");
   if (wiring == Wiring::job_control) {
     int states[2];
     if (pipe(states) != 0) fail("pipe");

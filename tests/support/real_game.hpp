@@ -73,7 +73,7 @@ class Game {
   // The terminal's modes as the game left them (terminal wiring only).
   termios terminal_modes() const;
   // The modes the terminal had before the game started.
-  const termios& original_modes() const { return original_; }
+  const termios& found_modes() const { return found_; }
 
  private:
   bool read_some(std::chrono::milliseconds limit);
@@ -85,7 +85,7 @@ class Game {
   int input_fd_ = -1;
   int output_fd_ = -1;
   int terminal_fd_ = -1;  // the game's side of its terminal, kept to read its modes
-  termios original_{};
+  termios found_{};
   std::string output_;
   bool ended_ = false;
   Ending ending_;

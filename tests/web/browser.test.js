@@ -376,7 +376,8 @@ function countOf(lines, text) {
   return lines.filter((line) => line.includes(text)).length;
 }
 
-// Keys the page once read wrongly, each a case of its own.
+// Keys whose bytes the page must cut and echo as the terminal does, each a
+// case of its own.
 const keyReadingCases = [
   {
     name: '🐒 in a name is one character: kept whole, and one Backspace takes it back whole',
