@@ -670,7 +670,8 @@ test('opened from disk, the page says it must be served, and how', async () => {
   await page.goto(`file://${folder}/index.html`);
   const said = await page.evaluate(() => document.getElementById('game-state').textContent);
   assert.match(said, /must be served/);
-  assert.ok(said.includes(`python3 -m http.server -d '${folder}/' 8000`), said);
+  assert.ok(said.includes(`python3 -m http.server -b 127.0.0.1 -d '${folder}/' 8000`), said);
+  assert.ok(said.includes('open http://127.0.0.1:8000/'), said);
   await page.close();
 });
 
