@@ -51,6 +51,20 @@ void show_equation(double previous_number, char last_operator, int last_digit, d
 
 }  // namespace
 
+void prepare_new_game(GameValues& values) {
+  reset_pool(values.pool);
+  values.computer_has_moved = 0;
+  values.player_one_to_move = false;
+  values.difficulty = 0;
+}
+
+void play_game(GameValues& values) {
+  play_game(values.pool, values.current_number, values.previous_number, values.last_operator,
+            values.last_digit, values.player_count, values.player_one_name, values.player_two_name,
+            values.player_one_side, values.player_two_side, values.player_one_even, values.difficulty,
+            values.player_one_to_move, values.computer_has_moved);
+}
+
 void play_game(NumberPool& pool, double& current_number, double& previous_number,
                char& last_operator, int& last_digit, int& player_count,
                std::string& player_one_name, std::string& player_two_name,

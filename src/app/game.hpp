@@ -13,6 +13,32 @@ void play_game(NumberPool& pool, double& current_number, double& previous_number
                std::string& player_one_side, std::string& player_two_side, bool& player_one_even,
                int& difficulty, bool& player_one_to_move, int& computer_has_moved);
 
+// Every value of a game. The main loop owns one and lends its members to
+// the game by reference; the game itself keeps nothing between calls.
+struct GameValues {
+  NumberPool pool{};
+  double current_number = 0;
+  double previous_number = 0;
+  char last_operator = '+';
+  int last_digit = 0;
+  int player_count = 0;
+  std::string player_one_name;
+  std::string player_two_name;
+  std::string player_one_side;
+  std::string player_two_side;
+  bool player_one_even = false;
+  int difficulty = 0;
+  bool player_one_to_move = false;
+  int computer_has_moved = 0;
+};
+
+// What play_game expects on entry; the other values are the last game's,
+// and the game sets each before it reads it.
+void prepare_new_game(GameValues& values);
+
+// play_game on the members of `values`.
+void play_game(GameValues& values);
+
 // Shows the final number, its parity and the winner, then pauses and clears.
 void show_final_result(double final_number, bool player_one_even,
                        const std::string& player_one_name, const std::string& player_two_name);

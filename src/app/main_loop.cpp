@@ -38,28 +38,9 @@ int show_main_menu() {
 }
 
 int run_main_loop() {
-  // Every value of a game lives here and is lent to the game by reference;
-  // the game itself keeps nothing between calls.
-  NumberPool pool{};
-  int computer_has_moved = 0;
-  bool player_one_to_move = false;
-  int difficulty = 0;
-  int player_count = 0;
-  std::string player_one_name;
-  std::string player_two_name;
-  std::string player_one_side;
-  std::string player_two_side;
-  bool player_one_even = false;
-  double current_number = 0;
-  double previous_number = 0;
-  char last_operator = '+';
-  int last_digit = 0;
-
+  GameValues game;
   for (;;) {
-    reset_pool(pool);
-    computer_has_moved = 0;
-    player_one_to_move = false;
-    difficulty = 0;
+    prepare_new_game(game);
 
     switch (show_main_menu()) {
       case instructions_choice:
@@ -67,9 +48,7 @@ int run_main_loop() {
         clear_screen();
         break;
       case play_choice:
-        play_game(pool, current_number, previous_number, last_operator, last_digit, player_count,
-                  player_one_name, player_two_name, player_one_side, player_two_side,
-                  player_one_even, difficulty, player_one_to_move, computer_has_moved);
+        play_game(game);
         break;
       default:
         play_splash();

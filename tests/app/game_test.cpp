@@ -15,29 +15,21 @@
 
 namespace {
 
-// The main loop's values, fresh as it hands them to a new game.
-struct GameValues {
-  NumberPool pool{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  double current_number = -99;
-  double previous_number = -99;
-  char last_operator = '?';
-  int last_digit = -99;
-  int player_count = 0;
-  std::string player_one_name;
-  std::string player_two_name;
-  std::string player_one_side;
-  std::string player_two_side;
-  bool player_one_even = false;
-  int difficulty = 0;
-  bool player_one_to_move = false;
-  int computer_has_moved = 0;
-
-  void play() {
-    play_game(pool, current_number, previous_number, last_operator, last_digit, player_count,
-              player_one_name, player_two_name, player_one_side, player_two_side, player_one_even,
-              difficulty, player_one_to_move, computer_has_moved);
-  }
-};
+// The main loop's values as it hands them to a new game, after a game that
+// left its own in the values the game sets for itself.
+GameValues new_game() {
+  GameValues game;
+  game.pool.fill(0);
+  game.current_number = -99;
+  game.previous_number = -99;
+  game.last_operator = '?';
+  game.last_digit = -99;
+  game.difficulty = 3;
+  game.player_one_to_move = true;
+  game.computer_has_moved = 5;
+  prepare_new_game(game);
+  return game;
+}
 
 std::string announcement(const std::string& name, const std::string& side) {
   return name + ", it's your turn and you're trying to make it " + side + "!\n";
@@ -103,8 +95,8 @@ constexpr const char* two_player_keys = "2Ann\nBob\ne x7*3+1*3-2/4+5*6/8+9-0 ";
 
 TEST(TwoPlayerGame, IsPlayedTurnByTurnExactlyAsOnTheScreen) {
   fake::Console console(two_player_keys);
-  GameValues game;
-  game.play();
+  GameValues game = new_game();
+  play_game(game);
   EXPECT_EQ(console.transcript(), expected_two_player_game());
   EXPECT_EQ(console.unread(), 0u);
   EXPECT_EQ(game.pool, (NumberPool{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -116,8 +108,8 @@ TEST(StartingDigit, EveryDigitIsTakenAtOnceAndUsedUp) {
   for (char key = '0'; key <= '9'; ++key) {
     // The game is abandoned at the first move prompt by running out of input.
     fake::Console console(std::string("2A\nB\ne ") + key);
-    GameValues game;
-    EXPECT_THROW(game.play(), fake::EndOfInput);
+    GameValues game = new_game();
+    EXPECT_THROW(play_game(game), fake::EndOfInput);
     const int digit = key - '0';
     EXPECT_EQ(game.last_digit, digit);
     EXPECT_FALSE(is_available(game.pool, digit));
@@ -129,8 +121,8 @@ TEST(StartingDigit, EveryDigitIsTakenAtOnceAndUsedUp) {
 
 TEST(StartingDigit, OtherKeysAreRefusedWithoutRepeatingThePrompt) {
   fake::Console console("2A\nB\ne /a\r5");
-  GameValues game;
-  EXPECT_THROW(game.play(), fake::EndOfInput);
+  GameValues game = new_game();
+  EXPECT_THROW(play_game(game), fake::EndOfInput);
   const std::string refusal = "Invalid Number! Enter a valid number:\n";
   EXPECT_NE(console.transcript().find("start: /\n" + refusal + "a\n" + refusal + "\n" + refusal + "5\n"),
             std::string::npos);

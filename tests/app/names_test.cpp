@@ -159,6 +159,61 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"shift_jis_lead_before_delete_dropped", TextEncoding::shift_jis, "Ann\x93\x7f", "Ann"}),
     label_of);
 
+// Each double-byte code page's lead and trail ranges, at both ends of every
+// range and just outside it. A lead with nothing after it is dropped; a byte
+// outside the leads stands alone. A trail makes one character with its lead,
+// so 18 letters and the pair are 19 characters; a byte that is no trail
+// leaves the lead alone, dropped, and the byte is read as if the lead were
+// not there.
+struct DoubleByteRanges {
+  const char* label;
+  TextEncoding encoding;
+  std::string leads;
+  std::string not_leads;
+  std::string trails;
+  std::string not_trails;
+};
+
+void PrintTo(const DoubleByteRanges& ranges, std::ostream* out) { *out << ranges.label; }
+
+class DoubleByteRange : public testing::TestWithParam<DoubleByteRanges> {};
+
+TEST_P(DoubleByteRange, LeadsAndTrailsEndWhereTheCodePageSays) {
+  const DoubleByteRanges& ranges = GetParam();
+  for (const char lead : ranges.leads) {
+    EXPECT_EQ(keep_name(std::string("Ann") + lead, ranges.encoding), "Ann") << "lead " << +static_cast<unsigned char>(lead);
+  }
+  for (const char byte : ranges.not_leads) {
+    EXPECT_EQ(keep_name(std::string("Ann") + byte, ranges.encoding), std::string("Ann") + byte)
+        << "not a lead " << +static_cast<unsigned char>(byte);
+  }
+  const std::string letters = "ABCDEFGHIJKLMNOPQR";
+  for (const char lead : ranges.leads) {
+    for (const char trail : ranges.trails) {
+      const std::string pair = std::string(1, lead) + trail;
+      EXPECT_EQ(keep_name(letters + pair + "Z", ranges.encoding), letters + pair)
+          << "lead " << +static_cast<unsigned char>(lead) << ", trail " << +static_cast<unsigned char>(trail);
+    }
+    for (const char byte : ranges.not_trails) {
+      EXPECT_EQ(keep_name(std::string("Ann") + lead + byte, ranges.encoding),
+                keep_name(std::string("Ann") + byte, ranges.encoding))
+          << "lead " << +static_cast<unsigned char>(lead) << ", not a trail " << +static_cast<unsigned char>(byte);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCodePage, DoubleByteRange,
+    testing::Values(DoubleByteRanges{"shift_jis_932", TextEncoding::shift_jis, "\x81\x9f\xe0\xfc", "\x80\xa0\xdf\xfd",
+                                     "\x40\x7e\x80\xfc", "\x3f\x7f\xfd"},
+                    DoubleByteRanges{"gbk_936", TextEncoding::gbk, "\x81\xfe", "\x80\xff", "\x40\x7e\x80\xfe",
+                                     "\x3f\x7f\xff"},
+                    DoubleByteRanges{"korean_949", TextEncoding::korean, "\x81\xfe", "\x80\xff",
+                                     "\x41\x5a\x61\x7a\x81\xfe", "\x40\x5b\x60\x7b\x80\xff"},
+                    DoubleByteRanges{"big5_950", TextEncoding::big5, "\x81\xfe", "\x80\xff", "\x40\x7e\xa1\xfe",
+                                     "\x3f\x7f\xa0\xff"}),
+    [](const testing::TestParamInfo<DoubleByteRanges>& info) { return std::string(info.param.label); });
+
 struct CodePageCase {
   const char* label;
   unsigned code_page;

@@ -81,6 +81,9 @@ TEST(CommandLineTexts, RefusalNamesTheArgumentAndTheHelp) {
   EXPECT_EQ(refusal_text("--colour"), "tallyquibble: unknown option '--colour'\nTry 'tallyquibble --help'.\n");
   EXPECT_EQ(refusal_text("ann"), "tallyquibble: unexpected argument 'ann'\nTry 'tallyquibble --help'.\n");
   EXPECT_EQ(refusal_text("--help", true), "tallyquibble: unexpected argument '--help'\nTry 'tallyquibble --help'.\n");
+  // A dash alone names standard input by custom: an operand, not an option.
+  EXPECT_EQ(refusal_text("-"), "tallyquibble: unexpected argument '-'\nTry 'tallyquibble --help'.\n");
+  EXPECT_EQ(refusal_text("-x"), "tallyquibble: unknown option '-x'\nTry 'tallyquibble --help'.\n");
   EXPECT_EQ(kRefusedArgumentStatus, 2);
 }
 

@@ -76,26 +76,19 @@ TEST_P(OnePlayerGame, MonkeyMakesMovesOneThreeFiveSevenAndNine) {
   const PlannedGame plan = plan_game(level, 7);
   ASSERT_EQ(plan.monkey.size(), 5u);
 
-  NumberPool pool;
-  pool.fill(1);
-  double current_number = -1, previous_number = -1;
-  char last_operator = '?';
-  int last_digit = -1, player_count = 0, difficulty = 0, computer_has_moved = 0;
-  std::string player_one_name, player_two_name, player_one_side, player_two_side;
-  bool player_one_even = false, player_one_to_move = false;
+  GameValues game;
+  prepare_new_game(game);
 
   std::srand(seed);
   fake::Console console(plan.input);
-  play_game(pool, current_number, previous_number, last_operator, last_digit, player_count,
-            player_one_name, player_two_name, player_one_side, player_two_side, player_one_even,
-            difficulty, player_one_to_move, computer_has_moved);
+  play_game(game);
   const std::string transcript = console.transcript();
 
   EXPECT_EQ(console.unread(), 0u);
-  EXPECT_EQ(difficulty, level);
-  EXPECT_TRUE(all_used(pool));
+  EXPECT_EQ(game.difficulty, level);
+  EXPECT_TRUE(all_used(game.pool));
   EXPECT_EQ(monkey_moves_shown(transcript), plan.monkey);
-  EXPECT_EQ(current_number, plan.final_number);
+  EXPECT_EQ(game.current_number, plan.final_number);
   EXPECT_EQ(console.count(fake::EventKind::pause), 7u) << "welcome, five Monkey turns, result";
 
   const bool ann_wins = is_even_value(plan.final_number);
