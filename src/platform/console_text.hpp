@@ -28,4 +28,8 @@ inline bool colour_is_wanted() {
 // read to its end.
 inline constexpr std::size_t longest_kept_line = 256;
 
+// A key that is one printable ASCII character: what a prompt echoes, and
+// what ends an Alt key or an SS3 key (escape_sequence.hpp).
+constexpr bool is_printable_ascii(int code) { return code >= 0x20 && code <= 0x7E; }
+
 }  // namespace platform

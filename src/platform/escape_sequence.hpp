@@ -16,6 +16,8 @@
 // A byte that fits none of these (a control, another Escape, a byte beyond
 // ASCII) is not part of the key; it is the next key.
 
+#include "platform/console_text.hpp"
+
 #include <cstddef>
 #include <string_view>
 
@@ -30,8 +32,6 @@ enum class EscapeStep {
 
 // No key is this long; a longer run is cut here rather than swallowing input.
 inline constexpr std::size_t longest_escape_sequence = 32;
-
-constexpr bool is_printable_ascii(unsigned char byte) { return byte >= 0x20 && byte <= 0x7E; }
 
 // `sequence`: the bytes of the key so far, beginning with Escape (0x1B).
 constexpr EscapeStep next_escape_step(std::string_view sequence, unsigned char next) {

@@ -20,7 +20,9 @@
 
 namespace platform {
 
-constexpr bool echoes_key(int code) { return code >= 32 && code <= 126; }
+// Only a printable ASCII key is shown: any other would move the cursor or
+// garble the line.
+constexpr bool echoes_key(int code) { return is_printable_ascii(code); }
 
 // Writes the press-any-key message, waits for one key, not echoed, and ends
 // the line.

@@ -11,6 +11,7 @@
 // script.
 
 #include "platform/console_text.hpp"
+#include "platform/game_waits.hpp"
 #include "platform/key_echo.hpp"
 #include "platform/platform.hpp"
 #include "platform/posix_parts.hpp"
@@ -77,8 +78,7 @@ std::string read_line() {
 TextEncoding input_encoding() { return TextEncoding::utf8; }
 
 void sleep_ms(int milliseconds) {
-  // A test build shortens the game's fixed waits (cmake/game_waits.cmake).
-  milliseconds /= TALLYQUIBBLE_WAIT_DIVISOR;
+  milliseconds = fixed_wait_ms(milliseconds);
   posix::make_ready();
   flush_output();
   timespec left = posix::timespec_of(std::chrono::milliseconds(milliseconds));

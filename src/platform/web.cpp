@@ -34,6 +34,7 @@
 // the module the page downloads.
 
 #include "platform/console_text.hpp"
+#include "platform/game_waits.hpp"
 #include "platform/key_decoder.hpp"
 #include "platform/key_echo.hpp"
 #include "platform/platform.hpp"
@@ -163,8 +164,7 @@ std::string read_line() { return takes_escapes() ? read_edited_line() : read_pip
 TextEncoding input_encoding() { return TextEncoding::utf8; }
 
 void sleep_ms(int milliseconds) {
-  // A test build shortens the game's fixed waits (cmake/game_waits.cmake).
-  terminal_sleep(milliseconds / TALLYQUIBBLE_WAIT_DIVISOR);
+  terminal_sleep(fixed_wait_ms(milliseconds));
 }
 
 }  // namespace platform

@@ -38,6 +38,7 @@
 
 #include "platform/console_key.hpp"
 #include "platform/console_text.hpp"
+#include "platform/game_waits.hpp"
 #include "platform/key_decoder.hpp"
 #include "platform/key_echo.hpp"
 #include "platform/platform.hpp"
@@ -279,8 +280,7 @@ TextEncoding input_encoding() {
 }
 
 void sleep_ms(int milliseconds) {
-  // A test build shortens the game's fixed waits (cmake/game_waits.cmake).
-  milliseconds /= TALLYQUIBBLE_WAIT_DIVISOR;
+  milliseconds = fixed_wait_ms(milliseconds);
   flush_output();
   Sleep(static_cast<DWORD>(milliseconds));
 }
