@@ -7,7 +7,8 @@
 # are written with the entries sorted by name, owned by root, with modes
 # u+rw,go=r (and x where the owner has it), the one time stamp, in UTC;
 # tar by GNU tar and gzip -9n (no name, no time), the zip by Info-ZIP's zip
-# -X (no owner, no extra time fields).
+# -X (no owner, no extra time fields). The source tarball, made from a git
+# checkout, keeps only the files git tracks there (CPACK_TQ_SOURCE_DIR).
 #
 # The .deb's members are right but for one field: CPack gives each member
 # of its ar archive (debian-binary, control.tar.gz, data.tar.gz) the mode
@@ -48,6 +49,30 @@ function(deb_member_modes deb)
   endwhile()
 endfunction()
 
+# keep_tracked_files(FOLDER): FOLDER, the unpacked source tarball, less every
+# file git does not track in CPACK_TQ_SOURCE_DIR, and less the folders that
+# leaves empty. Nothing changes where the sources are no git checkout or
+# git is not installed.
+function(keep_tracked_files folder)
+  find_program(git git)
+  if(NOT git OR NOT DEFINED CPACK_TQ_SOURCE_DIR)
+    return()
+  endif()
+  execute_process(COMMAND "${git}" -C "${CPACK_TQ_SOURCE_DIR}" -c core.quotePath=false ls-files
+                  RESULT_VARIABLE status OUTPUT_VARIABLE tracked ERROR_QUIET)
+  if(NOT status EQUAL 0)
+    return()
+  endif()
+  string(REPLACE "\n" ";" tracked "${tracked}")
+  file(GLOB_RECURSE files RELATIVE "${folder}" LIST_DIRECTORIES false "${folder}/*")
+  foreach(file IN LISTS files)
+    if(NOT file IN_LIST tracked)
+      file(REMOVE "${folder}/${file}")
+    endif()
+  endforeach()
+  execute_process(COMMAND find "${folder}" -mindepth 1 -type d -empty -delete COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   if(package MATCHES "\\.deb$")
     deb_member_modes("${package}")
@@ -71,6 +96,9 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   file(GLOB top RELATIVE "${unpacked}" "${unpacked}/*")
   file(REMOVE "${package}")
 
+  if(kind STREQUAL tar)
+    keep_tracked_files("${unpacked}/${top}")
+  endif()
   execute_process(COMMAND chmod -R u+rwX,go=rX ${top}
                   COMMAND_ERROR_IS_FATAL ANY WORKING_DIRECTORY "${unpacked}")
   if(kind STREQUAL tar)
