@@ -49,13 +49,35 @@ int next_byte() {
 
 namespace fake {
 
+void CappedOutput::count(std::streamsize size) {
+  written_ += static_cast<std::size_t>(size);
+  if (written_ > longest_transcript) throw RunawayOutput{};
+}
+
+CappedOutput::int_type CappedOutput::overflow(int_type character) {
+  if (traits_type::eq_int_type(character, traits_type::eof())) return traits_type::not_eof(character);
+  count(1);
+  return capture_->sputc(traits_type::to_char_type(character));
+}
+
+std::streamsize CappedOutput::xsputn(const char* text, std::streamsize size) {
+  count(size);
+  return capture_->sputn(text, size);
+}
+
+int CappedOutput::sync() { return capture_->pubsync(); }
+
+// A stream swallows what its buffer throws unless asked to pass it on.
 Console::Console(std::string_view input, Responder responder)
-    : saved_(std::cout.rdbuf(captured_.rdbuf())) {
+    : saved_(std::cout.rdbuf(&capped_)), saved_exceptions_(std::cout.exceptions()) {
+  std::cout.exceptions(std::ios::badbit);
   script = Script{std::string(input), 0, {}, &captured_, std::move(responder)};
 }
 
 Console::~Console() {
   std::cout.rdbuf(saved_);
+  std::cout.clear();
+  std::cout.exceptions(saved_exceptions_);
   script = Script{};
 }
 

@@ -37,6 +37,28 @@ struct Event {
 
 struct EndOfInput {};
 
+// Thrown by a write that would take the transcript past what any game
+// writes many times over: a loop that writes and never reads fails its test
+// at once instead of filling the machine's memory.
+struct RunawayOutput {};
+inline constexpr std::size_t longest_transcript = std::size_t{64} << 20;
+
+// Passes writes on to the capture, counting them.
+class CappedOutput : public std::streambuf {
+ public:
+  explicit CappedOutput(std::streambuf* capture) : capture_(capture) {}
+
+ protected:
+  int_type overflow(int_type character) override;
+  std::streamsize xsputn(const char* text, std::streamsize size) override;
+  int sync() override;
+
+ private:
+  void count(std::streamsize size);
+  std::streambuf* capture_;
+  std::size_t written_ = 0;
+};
+
 // Handed a view of the transcript as it stands, valid for the call only:
 // copying a whole run's screen at every wait would cost more than the game.
 using Responder = std::function<std::string(std::string_view transcript)>;
@@ -63,7 +85,9 @@ class Console {
 
  private:
   mutable std::ostringstream captured_;
+  CappedOutput capped_{captured_.rdbuf()};
   std::streambuf* saved_;
+  std::ios::iostate saved_exceptions_;
 };
 
 }  // namespace fake
