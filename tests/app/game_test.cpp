@@ -120,11 +120,13 @@ TEST(StartingDigit, EveryDigitIsTakenAtOnceAndUsedUp) {
 }
 
 TEST(StartingDigit, OtherKeysAreRefusedWithoutRepeatingThePrompt) {
-  fake::Console console("2A\nB\ne /a\r5");
+  // '/' and ':' stand just before '0' and just after '9'.
+  fake::Console console("2A\nB\ne /:a\r5");
   GameValues game = new_game();
   EXPECT_THROW(play_game(game), fake::EndOfInput);
   const std::string refusal = "Invalid Number! Enter a valid number:\n";
-  EXPECT_NE(console.transcript().find("start: /\n" + refusal + "a\n" + refusal + "\n" + refusal + "5\n"),
+  EXPECT_NE(console.transcript().find("start: /\n" + refusal + ":\n" + refusal + "a\n" + refusal + "\n" + refusal +
+                                      "5\n"),
             std::string::npos);
   EXPECT_EQ(game.last_digit, 5);
 }
