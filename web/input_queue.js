@@ -26,9 +26,6 @@ export function inputQueue() {
       bytes = [];
       wake = null;
     },
-    get waiting() {
-      return bytes.length;
-    },
     /**
      * The next byte; with `waitMs`, -2 when none came in that time (0: only
      * one already queued).
