@@ -13,23 +13,24 @@ void play_game(NumberPool& pool, double& current_number, double& previous_number
                std::string& player_one_side, std::string& player_two_side, bool& player_one_even,
                int& difficulty, bool& player_one_to_move, int& computer_has_moved);
 
-// Every value of a game. The main loop owns one and lends its members to
-// the game by reference; the game itself keeps nothing between calls.
+// Every value of a game. The main loop owns one, made with {} so that every
+// value starts at zero, and lends its members to the game by reference; the
+// game itself keeps nothing between calls.
 struct GameValues {
-  NumberPool pool{};
-  double current_number = 0;
-  double previous_number = 0;
-  char last_operator = '+';
-  int last_digit = 0;
-  int player_count = 0;
+  NumberPool pool;
+  double current_number;
+  double previous_number;
+  char last_operator;
+  int last_digit;
+  int player_count;
   std::string player_one_name;
   std::string player_two_name;
   std::string player_one_side;
   std::string player_two_side;
-  bool player_one_even = false;
-  int difficulty = 0;
-  bool player_one_to_move = false;
-  int computer_has_moved = 0;
+  bool player_one_even;
+  int difficulty;
+  bool player_one_to_move;
+  int computer_has_moved;
 };
 
 // What play_game expects on entry; the other values are the last game's,

@@ -38,7 +38,7 @@ int show_main_menu() {
 }
 
 int run_main_loop() {
-  GameValues game;
+  GameValues game{};
   for (;;) {
     prepare_new_game(game);
 

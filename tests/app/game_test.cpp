@@ -18,7 +18,7 @@ namespace {
 // The main loop's values as it hands them to a new game, after a game that
 // left its own in the values the game sets for itself.
 GameValues new_game() {
-  GameValues game;
+  GameValues game{};
   game.pool.fill(0);
   game.current_number = -99;
   game.previous_number = -99;

@@ -7,9 +7,9 @@
 #   command_line.sh [--windows] GAME [RUNNER...]
 #
 # The game runs as RUNNER... GAME ARGUMENT (the runner's words hold no
-# spaces). --windows adds the row for /?,
-# which asks for help on Windows; the runtime's CR LF line ends are made
-# plain before comparing.
+# spaces). With --windows, /? asks for help, as it does on Windows, and the
+# runtime's CR LF line ends are made plain before comparing; elsewhere /? is
+# an argument like any other.
 set -u
 
 windows=no
@@ -82,6 +82,8 @@ row unknown_option --colour 2 '' '' "tallyquibble: unknown option '--colour'" "$
 row bare_argument ann 2 '' '' "tallyquibble: unexpected argument 'ann'" "$try_help"
 if [ "$windows" = yes ]; then
   row slash_question '/?' 0 "$usage_first" 'The manual: man 6 tallyquibble' '' ''
+else
+  row slash_question '/?' 2 '' '' "tallyquibble: unexpected argument '/?'" "$try_help"
 fi
 
 [ "$failures" -eq 0 ]

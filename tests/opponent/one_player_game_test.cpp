@@ -76,7 +76,7 @@ TEST_P(OnePlayerGame, MonkeyMakesMovesOneThreeFiveSevenAndNine) {
   const PlannedGame plan = plan_game(level, 7);
   ASSERT_EQ(plan.monkey.size(), 5u);
 
-  GameValues game;
+  GameValues game{};
   prepare_new_game(game);
 
   std::srand(seed);
