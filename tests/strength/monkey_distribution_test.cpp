@@ -150,6 +150,15 @@ TEST(DrawResidues, AreCountedOverRandsWholeRange) {
   EXPECT_NEAR(total, 1.0, 1e-15);
 }
 
+// The draw ranges the table accepts (--rand-max N, N + 1 values): a power of
+// two from 16 up to glibc's 2^31.
+TEST(DrawRange, IsAPowerOfTwoFromSixteenToTwoToTheThirtyFirst) {
+  for (const long long values : {16LL, 32768LL, 1LL << 31}) EXPECT_TRUE(is_draw_range(values)) << values;
+  for (const long long values : {0LL, 8LL, 15LL, 17LL, 24LL, 32767LL, (1LL << 31) + 1, 1LL << 32}) {
+    EXPECT_FALSE(is_draw_range(values)) << values;
+  }
+}
+
 // While 1 is left the Barrel adds it, whatever it draws.
 TEST(BarrelOfMonkeys, AddsOneWithCertainty) {
   const MoveDistribution distribution = move_distribution(Strategy::barrel, {pool_of({0, 1, 4}), 7}, true);
