@@ -24,9 +24,10 @@ constexpr std::string_view menu_bottom =
     "*\t(3) Quit                                       *\n"
     "********************************************************\n";
 
-// A wrong key, the instructions (the pause takes any key), then Quit.
+// A wrong key, the instructions (the pause takes any key), then Quit:
+// menu_tour.in, "91x3".
 TEST(PipedGame, MenuTourIsWrittenByteForByteAndEndsWithZero) {
-  const real_game::Ending ending = real_game::run_piped("91x3");
+  const real_game::Ending ending = real_game::run_piped(transcript("menu_tour.in"));
   EXPECT_EQ(ending.output, transcript("menu_tour.txt"));
   EXPECT_TRUE(ending.exited);
   EXPECT_EQ(ending.exit_status, 0);
@@ -50,30 +51,15 @@ TEST(PipedGame, EndOfInputAfterARefusedKeyEndsAtTheRefusal) {
 }
 
 // Two players from the menu to the menu, with a refused starting key and a
-// refused move on the way; Bob, playing odd, wins with 16.5.
-constexpr std::string_view two_player_script =
-    "2"            // menu: play
-    "2"            // two players
-    "Ann\n"
-    "Bob\n"
-    "e"            // Ann plays even
-    " "            // the welcome pause
-    "x7"           // a refused starting key, then 7
-    "*3"           // Bob: 21
-    "+1"           // Ann: 22
-    "*3"           // Bob tries 3 again: refused
-    "-2"           // Bob: 20
-    "/4"           // Ann: 5
-    "+5"           // Bob: 10
-    "*6"           // Ann: 60
-    "/8"           // Bob: 7.5
-    "+9"           // Ann: 16.5
-    "-0"           // Bob: 16.5
-    " "            // the final pause
-    "3";           // quit
-
+// refused move on the way; Bob, playing odd, wins with 16.5. The keys,
+// two_player_game.in, which every suite that plays this game reads:
+//   2 (menu: play), 2 (two players), "Ann\n", "Bob\n", e (Ann plays even),
+//   a space (the welcome pause), x7 (a refused starting key, then 7),
+//   *3 (Bob: 21), +1 (Ann: 22), *3 (Bob tries 3 again: refused), -2 (Bob: 20),
+//   /4 (Ann: 5), +5 (Bob: 10), *6 (Ann: 60), /8 (Bob: 7.5), +9 (Ann: 16.5),
+//   -0 (Bob: 16.5), a space (the final pause), 3 (quit).
 TEST(PipedGame, TwoPlayerGameIsWrittenByteForByte) {
-  const real_game::Ending ending = real_game::run_piped(two_player_script);
+  const real_game::Ending ending = real_game::run_piped(transcript("two_player_game.in"));
   EXPECT_EQ(ending.output, transcript("two_player_game.txt"));
   EXPECT_TRUE(ending.exited);
   EXPECT_EQ(ending.exit_status, 0);

@@ -1,18 +1,13 @@
-# Shared by the package checks (sourced, not run): how a check fails, the
-# scripted games whose transcripts tests/e2e/transcripts keeps, finding and
-# unpacking a package, and playing the game unpacked from one.
+# Shared by the package checks (sourced, not run): how a check fails,
+# finding and unpacking a package, and playing the game unpacked from one.
+# The games played are those whose keys (NAME.in) and transcripts (NAME.txt)
+# tests/e2e/transcripts keeps: two_player_game, a whole two-player game from
+# the menu back to Quit, and menu_tour, a wrong key, the instructions, Quit.
 
 fail() {
   echo "FAILED: $*" >&2
   exit 1
 }
-
-# A whole two-player game from the menu back to Quit, as the end-to-end
-# tests play it; its transcript is tests/e2e/transcripts/two_player_game.txt.
-two_player_script=$'22Ann\nBob\ne x7*3+1*3-2/4+5*6/8+9-0 3'
-
-# A wrong key, the instructions, Quit: tests/e2e/transcripts/menu_tour.txt.
-menu_tour_script='91x3'
 
 # scratch_dir: a temporary folder that goes away when the check ends.
 scratch_dir() {
@@ -53,15 +48,15 @@ play_unpacked() {
   read -r -a command <<<"$exec_line"
   [[ $(command -v "${command[0]}") == "$root$bin_dir/"* ]] ||
     fail "Exec=$exec_line does not start the packaged program in $bin_dir"
-  play_packaged "$transcripts" two_player_game "$two_player_script"
-  play_packaged "$transcripts" menu_tour "$menu_tour_script"
+  play_packaged "$transcripts" two_player_game
+  play_packaged "$transcripts" menu_tour
 }
 
-# play_packaged TRANSCRIPTS NAME SCRIPT: plays SCRIPT with "${command[@]}"
-# and compares with the transcript NAME.txt.
+# play_packaged TRANSCRIPTS NAME: plays the keys NAME.in with
+# "${command[@]}" and compares with the transcript NAME.txt.
 play_packaged() {
   local status=0
-  printf '%s' "$3" | "${command[@]}" >"$scratch/$2.out" || status=$?
+  "${command[@]}" <"$1/$2.in" >"$scratch/$2.out" || status=$?
   ((status == 0)) || fail "$2: exit status $status, want 0"
   cmp "$1/$2.txt" "$scratch/$2.out" ||
     fail "$2: the packaged game writes other bytes than the transcript"

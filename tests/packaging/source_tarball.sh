@@ -44,7 +44,7 @@ if unshare -rn true 2>/dev/null; then offline=(unshare -rn); fi
   fail "the unpacked sources do not build: $(tail -n 30 "$scratch/build.log")"
 
 status=0
-printf '%s' "$two_player_script" | ./build-play/tallyquibble >"$scratch/game.out" || status=$?
+./build-play/tallyquibble <tests/e2e/transcripts/two_player_game.in >"$scratch/game.out" || status=$?
 ((status == 0)) || fail "exit status $status after Quit, want 0"
 cmp tests/e2e/transcripts/two_player_game.txt "$scratch/game.out" ||
   fail "the game built from the tarball writes other bytes than the transcript"

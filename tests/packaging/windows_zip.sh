@@ -107,7 +107,7 @@ trap '"${runner[@]}" --stop; rm -rf "$scratch"' EXIT
 # The Windows runtime writes CR LF line ends, and the shell's CLS writes
 # nothing to a pipe where Linux writes a form feed; the rest is the same.
 status=0
-printf '%s' "$two_player_script" | "${runner[@]}" "$game" >"$scratch/raw" || status=$?
+"${runner[@]}" "$game" <"$source_dir/tests/e2e/transcripts/two_player_game.in" >"$scratch/raw" || status=$?
 ((status == 0)) || fail "exit status $status after Quit, want 0"
 tr -d '\r\f' <"$scratch/raw" >"$scratch/windows"
 tr -d '\f' <"$source_dir/tests/e2e/transcripts/two_player_game.txt" >"$scratch/linux"

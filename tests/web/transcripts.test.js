@@ -39,7 +39,7 @@ function runPiped(input) {
         signal,
       });
     });
-    game.stdin.end(Buffer.from(input, 'latin1'));
+    game.stdin.end(Buffer.isBuffer(input) ? input : Buffer.from(input, 'latin1'));
   });
 }
 
@@ -49,14 +49,12 @@ function transcript(name) {
 
 // The games mostly wait (title, farewell), so they run side by side.
 describe('the browser build through a pipe', { concurrency: true }, () => {
-  // The scripts the Linux build's own piped tests play.
-  const twoPlayerScript =
-    '2' + '2' + 'Ann\n' + 'Bob\n' + 'e' + ' ' + 'x7' + '*3' + '+1' + '*3' + '-2' + '/4' +
-    '+5' + '*6' + '/8' + '+9' + '-0' + ' ' + '3';
-
+  // The keys the Linux build's own piped tests play, kept beside their
+  // transcripts.
   const wholeRuns = [
-    { name: 'a wrong key, the instructions, then Quit', input: '91x3', transcript: 'menu_tour.txt' },
-    { name: 'a two-player game with refused keys', input: twoPlayerScript, transcript: 'two_player_game.txt' },
+    { name: 'a wrong key, the instructions, then Quit', input: transcript('menu_tour.in'), transcript: 'menu_tour.txt' },
+    { name: 'a two-player game with refused keys', input: transcript('two_player_game.in'),
+      transcript: 'two_player_game.txt' },
   ];
 
   for (const run of wholeRuns) {

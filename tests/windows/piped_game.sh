@@ -74,9 +74,9 @@ grep -qxF $'\tAbcdefghijklmnopqrs, you are playing against Bo.' "$scratch/out" |
 ends_with $'\tSince Abcdefghijklmnopqrs is even,  Bo is odd!!!!\nPress any key to continue . . . ' ||
   fail "the game should stop at the pause, writing nothing more"
 
-# The script of the Linux game's two-player transcript: the same text, line
+# The keys of the Linux game's two-player transcript: the same text, line
 # ends aside (the Windows runtime writes CR LF).
-play $'22Ann\nBob\ne x7*3+1*3-2/4+5*6/8+9-0 3'
+play_file "$transcripts/two_player_game.in"
 ((status == 0)) || fail "exit status after Quit: $status, want 0"
 same_as_linux two_player_game.txt "the two-player game"
 
