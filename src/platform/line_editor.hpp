@@ -156,7 +156,7 @@ class LineEditor {
       return echo;
     }
     const char32_t code = whole_utf8_character(key);
-    if (code == 0 || code < 0xA0) return {};  // no character, or a C1 control
+    if (code < 0xA0) return {};  // no character (0), or a C1 control
     const int cells = cells_of(code);
     if (cells > 0) return insert(std::string(key), cells);
     return join_previous(key);

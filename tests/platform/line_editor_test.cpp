@@ -238,6 +238,13 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"cap_reached_exactly_by_a_two_byte_character", in_utf8,
                  keys_of({same_key("a", 254), {e_acute, "b", acute_mark}}), std::string(254, 'a') + e_acute,
                  std::string(254, 'a') + e_acute, false},
+        EditCase{"ctrl_u_frees_the_whole_cap",
+                 in_utf8,
+                 keys_of({same_key("a", 256), {erase_line_key}, same_key("b", 257)}),
+                 std::string(256, 'b'),
+                 std::string(256, 'a') + std::string(256, '\b') + std::string(256, ' ') + std::string(256, '\b') +
+                     std::string(256, 'b'),
+                 false},
         EditCase{"cap_in_a_single_byte_encoding", in_single_byte, keys_of({same_key("a", 255), {e_acute, "\xfc"}}),
                  std::string(255, 'a') + "\xc3", std::string(255, 'a') + "\xc3", false}),
     [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.label); });
