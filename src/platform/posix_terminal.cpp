@@ -130,10 +130,6 @@ termios key_mode_from(termios modes) {
   return modes;
 }
 
-void use_key_mode() {
-  if (terminal.input_is_terminal && !in_key_mode) set_modes(terminal.key_mode, true);
-}
-
 }  // namespace
 
 namespace posix {
@@ -149,7 +145,7 @@ void make_ready() {
   for (int signal_number : ending_signals) install(signal_number, on_fatal_signal);
   install(SIGTSTP, on_stop_signal);
   if (terminal.output_takes_escapes) start_screen_copy();
-  use_key_mode();
+  set_modes(terminal.key_mode, true);
 }
 
 bool input_is_terminal() {
