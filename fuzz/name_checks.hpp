@@ -8,9 +8,8 @@
 // - a name is the first 19 characters of the line that are not controls;
 // - the controls are the C0 controls, DEL and, in UTF-8, the C1 controls
 //   (U+0080 to U+009F);
-// - in UTF-8, a byte that begins no character is a character of its own;
-//   read as a code point it is kept on the same terms, so a stray 0x80 to
-//   0x9F, which a terminal not in UTF-8 takes for C1, is dropped;
+// - in UTF-8, a byte that begins no character (every such byte is beyond
+//   ASCII) is a character of its own, and dropped: it is no text in UTF-8;
 // - in a single-byte code page every byte is a character, and 0x80 to 0xFF
 //   are letters;
 // - in a double-byte code page a lead byte and the trail byte after it are
@@ -127,7 +126,7 @@ inline Character character_at(std::string_view line, TextEncoding encoding) {
     case TextEncoding::single_byte: return {1, !is_c0_or_del(first)};
     case TextEncoding::utf8: {
       const utf8_reference::Character character = utf8_reference::character_at(line);
-      if (character.length == 0) return {1, !is_utf8_control(first)};
+      if (character.length == 0) return {1, false};
       return {character.length, !is_utf8_control(character.code_point)};
     }
     default: {

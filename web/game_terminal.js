@@ -1,7 +1,6 @@
 // @ts-check
 // The terminal the page hands the game as `gameTerminal`: the xterm.js
-// screen, the queue of typed bytes, the line editing, and the narrator told
-// of every wait. It keeps the promise src/platform/web.cpp relies on:
+// screen, the queue of typed bytes, and the narrator told of every wait. It keeps the promise src/platform/web.cpp relies on:
 //
 //   takesEscapes        true: a screen, which takes escape sequences
 //   write(bytes)        shows a Uint8Array at once
@@ -11,16 +10,14 @@
 //                       press is). The page's input never ends, so never
 //                       -1. `kind` is what the game waits for: "key",
 //                       "pause" (any key will do) or "line" (a name)
-//   lineKey(bytes, capacity)
-//                       one whole key of a line, the game having cut it:
-//                       echoed and edited here; the finished line (at most
-//                       `capacity` bytes) when the key was Enter, else null
+//   echo(bytes, lineEnded)
+//                       the echo of a name as the game edits it: shown, not
+//                       told (it is what the player typed); `lineEnded` with
+//                       the Enter that answers the wait for the line
 //
 // Only a wait that has to wait (no `waitMs`) is a wait of the game's: then
 // the page shows what it waits for, and the narrator tells what was written
 // since the last one.
-
-import { lineEditor } from './line_editor.js';
 
 /** @typedef {'key' | 'pause' | 'line'} WaitKind */
 
@@ -33,7 +30,6 @@ import { lineEditor } from './line_editor.js';
  * @param {(kind: WaitKind) => void} parts.answered called for each answer (a key, a line)
  */
 export function screenTerminal({ term, queue, tell, waitingFor, answered }) {
-  const editor = lineEditor();
   return {
     takesEscapes: true,
     /** @param {Uint8Array} bytes */
@@ -60,14 +56,12 @@ export function screenTerminal({ term, queue, tell, waitingFor, answered }) {
       return byte;
     },
     /**
-     * @param {Uint8Array} key
-     * @param {number} capacity
+     * @param {Uint8Array} bytes
+     * @param {boolean} lineEnded
      */
-    lineKey(key, capacity) {
-      const { echo, line } = editor.key(key, capacity);
-      if (echo !== '') term.write(echo);
-      if (line !== null) answered('line');
-      return line;
+    echo(bytes, lineEnded) {
+      term.write(bytes);
+      if (lineEnded) answered('line');
     },
   };
 }

@@ -1,12 +1,11 @@
 // The terminal the game is handed: what it writes reaches the screen and the
 // narrator; a wait of the game's shows what it waits for, tells what was
-// written, and reports the answer; a line's keys are echoed by the line
-// editor. The screen, the narrator and the page's hooks are recorders here.
+// written, and reports the answer; a name's echo is shown but not told, and
+// its end is the answer. The screen, the narrator and the page's hooks are recorders here.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { screenTerminal } from './game_terminal.js';
 import { inputQueue } from './input_queue.js';
-import { reverseWrapOn, reverseWrapOff } from './line_editor.js';
 
 const encoder = new TextEncoder();
 
@@ -81,14 +80,11 @@ test('terminal: the rest of a key (a timed wait) is read quietly: no wait shown,
   assert.deepEqual(log, []);
 });
 
-test('terminal: a line\'s keys are echoed as edited, and the line given at Enter is an answer', () => {
+test('terminal: a name\'s echo is shown and not told, and its end is the answer', () => {
   const { terminal, log } = terminalWithLog();
-  assert.equal(terminal.lineKey(encoder.encode('A'), 8), null);
-  assert.equal(terminal.lineKey(Uint8Array.of(0x01), 8), null);
-  assert.equal(terminal.lineKey(Uint8Array.of(0x7f), 8), null);
-  assert.equal(terminal.lineKey(encoder.encode('B'), 8), null);
-  assert.deepEqual(log, [['screen', `${reverseWrapOn}A`], ['screen', '\b \b'], ['screen', 'B']]);
+  terminal.echo(encoder.encode('Ann\b'), false);
+  assert.deepEqual(log, [['screen', encoder.encode('Ann\b')]]);
   log.length = 0;
-  assert.deepEqual(terminal.lineKey(Uint8Array.of(0x0d), 8), encoder.encode('B'));
-  assert.deepEqual(log, [['screen', `${reverseWrapOff}\r\n`], ['answered', 'line']]);
+  terminal.echo(encoder.encode('\n'), true);
+  assert.deepEqual(log, [['screen', encoder.encode('\n')], ['answered', 'line']]);
 });

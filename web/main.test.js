@@ -176,13 +176,16 @@ function scriptedGame(steps, { ending = () => 0 } = {}) {
     for (const [kind, text] of steps) {
       terminal.write(encoder.encode(text));
       if (kind === 'line') {
-        // A bounded line: a page whose reads never wait must not spin here.
-        let line = null;
-        for (let keys = 0; line === null; keys += 1) {
-          if (keys === 64) throw new Error('a line of 64 keys and no end');
-          line = terminal.lineKey(Uint8Array.of(await terminal.byte('line')), 16);
+        // A line as the game reads one, each key echoed and Enter its end
+        // and answer; bounded: a page whose reads never wait must not spin here.
+        const line = [];
+        for (let byte = await terminal.byte('line'); byte !== 0x0d; byte = await terminal.byte('line')) {
+          if (line.length === 64) throw new Error('a line of 64 keys and no end');
+          line.push(byte);
+          terminal.echo(Uint8Array.of(byte), false);
         }
-        read.push(new TextDecoder().decode(line));
+        terminal.echo(encoder.encode('\n'), true);
+        read.push(new TextDecoder().decode(Uint8Array.from(line)));
       } else {
         read.push(String.fromCharCode(await terminal.byte(kind)));
       }

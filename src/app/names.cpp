@@ -53,12 +53,12 @@ std::size_t utf8_length(std::string_view text, std::size_t at) {
   return lead.length;
 }
 
-// C0, DEL, C1 (U+0080-U+009F is 0xC2 0x80 to 0xC2 0x9F), and a stray byte
-// of the C1 range.
+// C0, DEL, C1 (U+0080-U+009F is 0xC2 0x80 to 0xC2 0x9F), and any byte
+// beyond ASCII that is no part of a whole character.
 Character utf8_character(std::string_view text, std::size_t at) {
   const std::size_t length = utf8_length(text, at);
   const unsigned char first = byte_at(text, at);
-  if (length == 1) return {1, !is_c0_or_del(first) && !within(first, 0x80, 0x9F)};
+  if (length == 1) return {1, first < 0x80 && !is_c0_or_del(first)};
   const bool c1 = length == 2 && first == 0xC2 && within(byte_at(text, at + 1), 0x80, 0x9F);
   return {length, !c1};
 }

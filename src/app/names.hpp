@@ -18,9 +18,10 @@ inline constexpr std::size_t longest_name = 19;
 // is never cut in two. What a character is depends on the encoding:
 //
 // UTF-8: a well-formed character counts as one. The C1 controls
-// (U+0080-U+009F) are dropped too. Any other byte counts as one character
-// of its own, except a stray byte in 0x80-0x9F: a terminal that is not in
-// UTF-8 mode would take it for a C1 control, so it is dropped as well.
+// (U+0080-U+009F) are dropped too, and so is any byte beyond ASCII that is
+// not part of a whole character (a stray byte, a character cut short, an
+// overlong form): it is no text in UTF-8, and a terminal not in UTF-8 mode
+// could take it for a C1 control.
 //
 // A single-byte code page: every byte is a character; 0x80-0xFF are letters
 // there (0x81 is ü in code pages 437 and 850), so they are kept.

@@ -42,9 +42,11 @@ void pause_console();
 // no longer be answered must not spin.
 int read_key();
 
-// Reads one line typed in the terminal's own line mode (its echo and
-// editing); the newline is consumed and not returned, and the program does
-// not echo it. A platform may keep only the head of a very long line, but
+// Reads one line. On a screen read key by key (a terminal, the page) it is
+// typed through line_editor.hpp, which echoes and edits it and ends it at
+// Enter; the Windows console types it with its own echo and editing; from a
+// pipe or a file it is the bytes up to a newline, which is consumed and not
+// returned. A platform may keep only the head of a very long line, but
 // always consumes the whole line. What of it makes a name is decided above
 // the platform, the same everywhere. At end of input returns what was read,
 // possibly "".

@@ -72,9 +72,8 @@ std::string read_line() {
 }
 
 // Terminals, pipes and files: UTF-8, the encoding of every locale in use
-// today. A terminal in a legacy single-byte locale still gets no control
-// from a name: a byte UTF-8 cannot place in a character is kept only
-// outside the C1 range.
+// today. A terminal in a legacy single-byte locale gets no control from a
+// name: its bytes beyond ASCII are no UTF-8 text, and are not kept.
 TextEncoding input_encoding() { return TextEncoding::utf8; }
 
 void sleep_ms(int milliseconds) {

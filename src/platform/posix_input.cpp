@@ -3,21 +3,23 @@
 // On a terminal a key sent as more than one byte, an escape sequence (an
 // arrow, a function key) or a character beyond ASCII, is read whole as one
 // key (key_decoder.hpp says where it ends), and a key typed while the game
-// was busy waits, unechoed, for the next read (the terminal is in key mode
-// but while a line is read). A standard input that is not a terminal is
-// read as the same byte stream, one byte a key, so a game can be played
-// from a script.
+// was busy waits, unechoed, for the next read: the terminal is in key mode
+// for the whole run, and a name is typed through the game's own line editor
+// (line_editor.hpp). A standard input that is not a terminal is read as the
+// same byte stream, one byte a key, and a line up to its newline, so a game
+// can be played from a script.
 
 #include "platform/console_text.hpp"
 #include "platform/key_decoder.hpp"
 #include "platform/key_input.hpp"
+#include "platform/line_editor.hpp"
+#include "platform/platform.hpp"
 #include "platform/posix_parts.hpp"
 
 #include <cerrno>
 #include <chrono>
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include <unistd.h>
 
@@ -76,55 +78,23 @@ void keep_in(std::string& line, int byte) {
 // is the next key.
 std::string rest_of_terminal_key(int first) { return input.rest_of_key(static_cast<unsigned char>(first)); }
 
-// Whether a key typed ahead of a line is text the line keeps: printable
-// ASCII, a whole UTF-8 character, or a byte a single-byte terminal sends for
-// a letter (above the C1 controls). Controls, escape sequences and cut-off
-// characters would garble the echo and are no part of any name.
-bool types_text(const std::string& key) {
-  const auto first = static_cast<unsigned char>(key.front());
-  if (key.size() > 1) return key.size() == platform::utf8_length(first);
-  return platform::is_printable_ascii(first) || first >= 0xA0;
-}
-
-// What was typed before a line read began reached the terminal in key mode:
-// the terminal neither echoed nor edited it. The game does both, as the
-// terminal would have, key by key: text is shown, an erase takes back the
-// last character whole, a control or an arrow shows nothing and is not kept.
-// True when the line ended there.
-bool take_typed_ahead(std::string& line) {
-  constexpr int erase = 0x7F;
-  constexpr int backspace = 0x08;
-  std::vector<std::size_t> key_starts;  // where each key kept in the line begins
-  bool ended = false;
-  while (!ended && input.byte_waiting()) {
+// A line on a terminal, typed key by key in key mode and edited by the
+// game, which echoes it. Keys typed before the read began are simply its
+// first keys. At end of input the line is what was typed.
+std::string read_edited_line() {
+  platform::LineEditor editor(platform::input_encoding());
+  while (!editor.ended()) {
     const int first = read_byte();
-    if (first < 0 || first == '\r' || first == '\n') {
-      std::cout << '\n';
-      ended = true;
-    } else if (first == erase || first == backspace) {
-      if (key_starts.empty()) continue;
-      line.resize(key_starts.back());
-      key_starts.pop_back();
-      std::cout << "\b \b";
-    } else if (const std::string key = rest_of_terminal_key(first); types_text(key)) {
-      if (line.size() + key.size() > platform::longest_kept_line) continue;
-      key_starts.push_back(line.size());
-      line += key;
-      std::cout << key;
-    }
+    if (first < 0) break;
+    std::cout << editor.key(rest_of_terminal_key(first));
+    std::cout.flush();
   }
-  std::cout.flush();
-  return ended;
+  return editor.text();
 }
 
-// Reads up to the end of the line, consuming all of it. On a terminal a CR
-// ends it too: typed ahead in key mode, Enter is a CR the terminal never
-// turned into a newline.
-void read_rest_of_line(std::string& line, bool on_terminal) {
-  for (int byte = read_byte(); byte >= 0 && byte != '\n'; byte = read_byte()) {
-    if (on_terminal && byte == '\r') break;
-    keep_in(line, byte);
-  }
+// Reads up to the end of the line, consuming all of it.
+void read_rest_of_line(std::string& line) {
+  for (int byte = read_byte(); byte >= 0 && byte != '\n'; byte = read_byte()) keep_in(line, byte);
 }
 
 }  // namespace
@@ -140,19 +110,11 @@ int read_key_code() {
   return platform::key_code(rest_of_terminal_key(first));
 }
 
-// On a terminal the line is typed in the terminal's own line mode, with its
-// echo and editing, after whatever was typed ahead of the read. (A byte
-// typed in the instant the modes change is read, not echoed.)
+// A pipe's line is its bytes up to a newline, the head of a long one kept.
 std::string read_whole_line() {
+  if (input_is_terminal()) return read_edited_line();
   std::string line;
-  if (!input_is_terminal()) {
-    read_rest_of_line(line, false);
-    return line;
-  }
-  if (take_typed_ahead(line)) return line;
-  use_line_mode();
-  read_rest_of_line(line, true);
-  use_key_mode();
+  read_rest_of_line(line);
   return line;
 }
 

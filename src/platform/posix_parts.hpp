@@ -35,10 +35,7 @@ void make_ready();
 bool input_is_terminal();
 bool output_takes_escapes();
 
-// The terminal's own modes, with its echo and line editing, for a line read;
-// and key mode again after it.
-void use_line_mode();
-void use_key_mode();
+// The modes found, put back for good.
 void restore_found_modes();
 
 // Whether a stop and continue came since the last look; it is answered by

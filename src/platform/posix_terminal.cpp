@@ -3,8 +3,8 @@
 //
 // The modes change in one place, set_modes(), and in the handlers. On a
 // terminal, key mode is taken up at the first call the game makes and held
-// for the whole run except while a line is read, so that nothing typed is
-// echoed by the terminal behind the game's back; whatever ends the program
+// for the whole run, a name being typed too (the game edits and echoes it),
+// so that nothing typed is echoed by the terminal behind the game's back; whatever ends the program
 // — a normal exit, end of input, a fatal or crash signal — puts the modes
 // the game found back first, and so does a stop for as long as it lasts.
 
@@ -145,7 +145,7 @@ void make_ready() {
   for (int signal_number : ending_signals) install(signal_number, on_fatal_signal);
   install(SIGTSTP, on_stop_signal);
   if (terminal.output_takes_escapes) start_screen_copy();
-  use_key_mode();
+  set_modes(terminal.key_mode, true);
 }
 
 bool input_is_terminal() {
@@ -158,15 +158,9 @@ bool output_takes_escapes() {
   return terminal.output_takes_escapes;
 }
 
-void use_line_mode() {
+void restore_found_modes() {
   if (in_key_mode) set_modes(terminal.found, false);
 }
-
-void use_key_mode() {
-  if (terminal.input_is_terminal && !in_key_mode) set_modes(terminal.key_mode, true);
-}
-
-void restore_found_modes() { use_line_mode(); }
 
 bool take_continued() {
   if (!continued) return false;

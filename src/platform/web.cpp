@@ -15,12 +15,12 @@
 //                       is already there. `kind` says what the game waits
 //                       for: "key", "pause" (any key will do, so a page may
 //                       offer a Continue button) or "line" (a name)
-//   lineKey(bytes, capacity)
-//                       on a screen only: one whole key of a line being
-//                       typed, for the terminal's own line editing (echo,
-//                       Backspace, Ctrl-U); gives the finished line, at most
-//                       `capacity` bytes without its end, when the key ended
-//                       it, else null
+//   echo(bytes, lineEnded)
+//                       on a screen only: shows a Uint8Array at once, the
+//                       echo of a name being typed, which is the player's
+//                       own text and not the game's to tell; `lineEnded`
+//                       true with the echo of the Enter that answers the
+//                       wait for a line
 //
 // On a screen the bytes of one key press arrive together, so a byte that
 // "follows at once" is one already queued. From a pipe every byte is a key
@@ -37,6 +37,7 @@
 #include "platform/game_waits.hpp"
 #include "platform/key_decoder.hpp"
 #include "platform/key_echo.hpp"
+#include "platform/line_editor.hpp"
 #include "platform/platform.hpp"
 
 #include <emscripten/emscripten.h>
@@ -44,6 +45,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The bodies below are JavaScript, run in the module's scope.
 EM_JS(int, terminal_takes_escapes, (), { return Module.gameTerminal.takesEscapes ? 1 : 0; });
@@ -59,14 +61,8 @@ EM_ASYNC_JS(int, terminal_byte, (int kind, int wait_ms), {
   return await Module.gameTerminal.byte(kinds[kind], wait_ms < 0 ? undefined : wait_ms);
 });
 
-// Gives the finished line's length, its bytes in `buffer`, or -1 while the
-// line goes on.
-EM_JS(int, terminal_line_key, (const char* key, int key_size, char* buffer, int capacity), {
-  const line = Module.gameTerminal.lineKey(HEAPU8.slice(key, key + key_size), capacity);
-  if (line === null) return -1;
-  const kept = line.subarray(0, capacity);
-  HEAPU8.set(kept, buffer);
-  return kept.length;
+EM_JS(void, terminal_echo, (const char* bytes, int count, int line_ended), {
+  Module.gameTerminal.echo(HEAPU8.slice(bytes, bytes + count), line_ended !== 0);
 });
 
 EM_ASYNC_JS(void, terminal_sleep, (int milliseconds), {
@@ -121,20 +117,31 @@ std::string read_piped_line() {
   return line;
 }
 
-// A line on a screen: each key the decoder cut goes to the terminal's line
-// editing, until one ends the line.
+void echo(std::string_view bytes, bool line_ended) {
+  terminal_echo(bytes.data(), static_cast<int>(bytes.size()), line_ended ? 1 : 0);
+}
+
+// On a narrow screen a name may wrap: Backspace then steps back over the
+// line's end only with reverse wraparound, which is on while a name is typed.
+constexpr std::string_view reverse_wrap_on = "\x1b[?45h";
+constexpr std::string_view reverse_wrap_off = "\x1b[?45l";
+
+// A line on a screen: each key the decoder cut goes to the line editor every
+// screen shares, and its echo to the screen, until Enter ends the line.
 std::string read_edited_line() {
-  std::string line(platform::longest_kept_line, '\0');
-  for (;;) {
+  platform::LineEditor editor(platform::input_encoding());
+  echo(reverse_wrap_on, false);
+  while (!editor.ended()) {
     const std::string key = await_key_bytes(Wait::line);
-    if (key.empty()) return {};
-    const int length = terminal_line_key(key.data(), static_cast<int>(key.size()), line.data(),
-                                         static_cast<int>(platform::longest_kept_line));
-    if (length >= 0) {
-      line.resize(static_cast<std::size_t>(length));
-      return line;
+    if (key.empty()) break;
+    const std::string shown = editor.key(key);
+    if (editor.ended()) {
+      echo(std::string(reverse_wrap_off) + shown, true);
+    } else if (!shown.empty()) {
+      echo(shown, false);
     }
   }
+  return editor.text();
 }
 
 }  // namespace

@@ -54,12 +54,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"},
         NameCase{"letters_and_an_emoji", utf8, "M\xc3\xb6nkey \xf0\x9f\x90\x92 Fan Club M.",
                  "M\xc3\xb6nkey \xf0\x9f\x90\x92 Fan Club M"},
-        // Bytes that are not well-formed UTF-8 count one each.
-        NameCase{"lone_lead_bytes_count_one", utf8, "ABCDEFGHIJKLMNOPQ\xc3\xc3\xc3", "ABCDEFGHIJKLMNOPQ\xc3\xc3"},
-        NameCase{"cut_off_three_byte_form", utf8, "\xe6\xb1", "\xe6\xb1"},
+        // Bytes that are not well-formed UTF-8 are no text: each is dropped.
+        NameCase{"lone_lead_bytes_dropped", utf8, "ABCDEFGHIJKLMNOPQ\xc3\xc3\xc3RST", "ABCDEFGHIJKLMNOPQRS"},
+        NameCase{"cut_off_three_byte_form", utf8, "A\xe6\xb1" "B", "AB"},
         // Overlong forms and surrogates are not well-formed either.
-        NameCase{"overlong_form", utf8, "\xc0\xaf", "\xc0\xaf"},
-        NameCase{"surrogate", utf8, "\xed\xa0\xbd", "\xed\xa0\xbd"},
+        NameCase{"overlong_form", utf8, "A\xc0\xaf" "B", "AB"},
+        NameCase{"surrogate", utf8, "A\xed\xa0\xbd" "B", "AB"},
+        // A byte a single-byte encoding would show as a letter is no letter
+        // in UTF-8, from 0xA0 up as below it.
+        NameCase{"latin1_letter_dropped", utf8, "J\xfcrgen \xa0\xff", "Jrgen "},
+        NameCase{"whole_character_after_a_stray_byte_kept", utf8, "\xa9\xc3\xa9\xbf", "\xc3\xa9"},
+        NameCase{"dropped_lone_bytes_do_not_count", utf8, "ABCDEFGHIJKLMNOPQR\xe9\xe6\x95\xf0\x9f\x90ST",
+                 "ABCDEFGHIJKLMNOPQRS"},
         // C0 controls and DEL are dropped wherever they stand: the CR of a
         // CR LF line, a typed escape sequence, tabs and the like.
         NameCase{"carriage_return", utf8, "Ann\r", "Ann"},
@@ -72,10 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         // So is a stray byte of the C1 range, which a terminal not in UTF-8
         // mode would take for one; a well-formed character keeps its own.
         NameCase{"stray_c1_byte", utf8, "\x9b" "2JAnn", "2JAnn"},
-        NameCase{"cut_off_character_loses_its_c1_tail", utf8, "\xe6\x9d", "\xe6"},
-        NameCase{"overlong_lead_keeps_no_c1_byte", utf8, "\xe0\x9b\x80", "\xe0"},
-        NameCase{"over_range_four_byte_form_lets_no_csi_through", utf8, "\xf4\x9b\x80\x80", "\xf4"},
-        NameCase{"cut_off_character_swallows_no_escape", utf8, "Ann\xe6\x9d\x1b[2J", "Ann\xe6[2J"},
+        NameCase{"cut_off_character_loses_its_c1_tail", utf8, "\xe6\x9d" "A", "A"},
+        NameCase{"overlong_lead_keeps_no_c1_byte", utf8, "\xe0\x9b\x80" "A", "A"},
+        NameCase{"over_range_four_byte_form_lets_no_csi_through", utf8, "\xf4\x9b\x80\x80" "A", "A"},
+        NameCase{"cut_off_character_swallows_no_escape", utf8, "Ann\xe6\x9d\x1b[2J", "Ann[2J"},
         NameCase{"whole_characters_keep_their_c1_range_bytes", utf8, "\xe6\x9d\xb1\xf0\x9f\x90\x92",
                  "\xe6\x9d\xb1\xf0\x9f\x90\x92"},
         // Dropped characters do not count toward the 19.

@@ -1,8 +1,9 @@
 // One key press is one key on a terminal, whatever bytes it sends: a
 // character beyond ASCII is one key, refused once and never echoed, and a
-// pause takes it whole. A name typed ahead of its prompt is echoed and
-// edited by the game key by key: an erase takes back a whole character, a
-// control or an arrow shows nothing and stays out of the name.
+// pause takes it whole. A name, typed ahead of its prompt or at it, is
+// echoed and edited by the game key by key: an erase takes back a whole
+// character, an arrow moves the cursor, Ctrl-U erases the line, and any
+// other control shows nothing and stays out of the name.
 
 #include "screen_text.hpp"
 #include "support/real_game.hpp"
@@ -11,6 +12,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,8 +61,9 @@ TEST(KeyPressOnATerminal, ACharacterBeyondAsciiIsOneKeyAtAPause) {
 struct TypedAhead {
   const char* name;
   std::string sent;  // after "21" at the menu: a one-player game, then the name
-  const char* echoed;
-  const char* kept;
+  std::string echoed;
+  std::string kept;
+  std::vector<std::string> environment = {};
 };
 
 void PrintTo(const TypedAhead& typed, std::ostream* out) { *out << typed.name; }
@@ -73,7 +76,7 @@ TEST_P(NameTypedAhead, IsEchoedAndEditedKeyByKey) {
   Game game(Game::Wiring::terminal);
   const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
   game.type("21" + GetParam().sent);
-  const std::string kept = std::string(GetParam().kept) + ", here are the available difficulty levels";
+  const std::string kept = GetParam().kept + ", here are the available difficulty levels";
   const std::size_t read = game.wait_past(", here are the available difficulty levels", menu);
   const std::size_t prompt = game.wait_past(name_prompt, menu);
   const std::string after_prompt = game.output().substr(prompt);
@@ -86,10 +89,37 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TypedAhead{"EraseTakesBackAWholeCharacter", "Zo\xc3\xa9\x7f\xc3\xab\r", "Zo\xc3\xa9\b \b\xc3\xab\r\n",
                    "Zo\xc3\xab"},
-        TypedAhead{"TabAndArrowsShowNothing", "Ti\tm\x1b[A\x1b[Do\r", "Timo\r\n", "Timo"},
+        TypedAhead{"TabAndUpAndDownShowNothing", "Ti\tm\x1b[A\x1b[Bo\r", "Timo\r\n", "Timo"},
+        TypedAhead{"AnArrowMovesTheCursor", "Ann\x1b[De\r", "Ann\ben\b\r\n", "Anen"},
         TypedAhead{"BackspaceErasesAsDeleteDoes", "Ann\ba\r", "Ann\b \ba\r\n", "Ana"},
         TypedAhead{"AnEraseBeforeAnyTextShowsNothing", "\x7f\bTim\r", "Tim\r\n", "Tim"},
         TypedAhead{"ANulByteShowsNothingAndEndsNothing", std::string("Ti\0m\r", 5), "Tim\r\n", "Tim"}),
+    [](const testing::TestParamInfo<TypedAhead>& info) { return std::string(info.param.name); });
+
+class NameTypedAtItsPrompt : public testing::TestWithParam<TypedAhead> {};
+
+// Typed once the prompt is up, as a player types: the game's own editing,
+// with the terminal in key mode throughout, shows and keeps the name as
+// mended.
+TEST_P(NameTypedAtItsPrompt, IsEditedAsTyped) {
+  Game game(Game::Wiring::terminal, GetParam().environment);
+  const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
+  game.type("21");
+  const std::size_t prompt = game.wait_past(name_prompt, menu);
+  game.type(GetParam().sent);
+  const std::size_t read = game.wait_past(", here are the available difficulty levels", prompt);
+  const std::string after_prompt = game.output().substr(prompt, read - prompt);
+  EXPECT_EQ(after_prompt.substr(0, after_prompt.find('\x1b')), GetParam().echoed);
+  EXPECT_NE(after_prompt.find(GetParam().kept + ", here are the available difficulty levels"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameTypedAtItsPrompt,
+    testing::Values(
+        TypedAhead{"LeftInTheMiddle", "Ann\x1b[De\r", "Ann\ben\b\r\n", "Anen"},
+        TypedAhead{"BackspaceOverAWideCharacter", "\xe6\x95\xb0\x7fZoe\r", "\xe6\x95\xb0\b\b  \b\bZoe\r\n",
+                   "Zoe", {"LC_ALL=C.UTF-8"}},
+        TypedAhead{"CtrlUErasesTheLine", "Ann\x15" "Bob\r", "Ann\b\b\b   \b\b\bBob\r\n", "Bob"}),
     [](const testing::TestParamInfo<TypedAhead>& info) { return std::string(info.param.name); });
 
 // A line longer than any name is kept only to its first 256 bytes; typed

@@ -36,8 +36,8 @@ std::string drawn_again(const std::string& screen) {
   return std::string(game_colour) + std::string(clear) + screen;
 }
 
-// The game holds key mode but while it reads a line, and changes the modes
-// a moment after it writes the prompt; polls for them, with a bound.
+// The game takes up key mode a moment after it starts, and takes it up
+// again a moment after a continue; polls for it, with a bound.
 bool comes_to(const Game& game, bool key_mode) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (std::chrono::steady_clock::now() < deadline) {
@@ -63,7 +63,7 @@ std::size_t reach_name(Game& game) {
   EXPECT_TRUE(comes_to(game, true));
   game.type("1");
   const std::size_t name = game.wait_past(name_prompt, count);
-  EXPECT_TRUE(comes_to(game, false));
+  EXPECT_TRUE(comes_to(game, true)) << "key mode left for a name";
   return name;
 }
 
@@ -200,8 +200,8 @@ TEST(StopSignal, WithNoColorDrawsTheScreenAgainWithoutColour) {
   EXPECT_EQ(game.output().find(game_colour), std::string::npos);
 }
 
-// At a name, in the terminal's own line mode: the screen with its prompt
-// comes back, and the name typed after it is read as usual.
+// At a name: the screen with its prompt comes back, and the name typed
+// after it is read as usual.
 TEST(StopSignal, DrawsTheNamePromptAgainAndReadsTheNameAfterIt) {
   Game game(Game::Wiring::job_control);
   const std::size_t name = reach_name(game);
@@ -216,6 +216,26 @@ TEST(StopSignal, DrawsTheNamePromptAgainAndReadsTheNameAfterIt) {
   EXPECT_EQ(game.output().substr(name, drawn - name), drawn_again(name_screen));
   game.type("Ann\r");
   game.wait_past("Ann, here are the available difficulty levels of the monkey.", drawn);
+}
+
+// A name half typed comes back with its screen, and is read whole with the
+// rest typed after the continue.
+TEST(StopSignal, DrawsAHalfTypedNameAgainAndTakesTheRestOfIt) {
+  Game game(Game::Wiring::job_control);
+  const std::size_t name = reach_name(game);
+  game.type("An");
+  const std::size_t typed = game.wait_past("An", name);
+  const std::string name_screen = screen_at(game, typed);
+  ASSERT_NE(name_screen.find(std::string(name_prompt) + "An"), std::string::npos);
+  game.send_signal(SIGTSTP);
+  ASSERT_EQ(game.next_state_change(), "stopped " + std::to_string(SIGTSTP));
+  game.send_signal(SIGCONT);
+  ASSERT_EQ(game.next_state_change(), "continued");
+  const std::size_t drawn = game.wait_past(name_screen, typed);
+  EXPECT_EQ(game.output().substr(typed, drawn - typed), drawn_again(name_screen));
+  ASSERT_TRUE(comes_to(game, true));
+  game.type("\x7fna\r");
+  game.wait_past("Ana, here are the available difficulty levels of the monkey.", drawn);
 }
 
 // The bytes the game wrote, before the terminal turned each \n into \r\n.
@@ -276,9 +296,9 @@ TEST(WindowChange, ChangesNothingWhileANameIsTyped) {
   game.resize(30, 100);
   game.send_signal(SIGWINCH);
   EXPECT_TRUE(game.still_running());
-  game.type("n\r");  // Enter, which the terminal's line mode turns into a newline
+  game.type("n\r");
   const std::size_t read = game.wait_past(" levels of the monkey.", name);
-  // The terminal echoed the name; the game wrote only the next screen.
+  // The name as echoed, and then only the next screen.
   const std::string after_prompt = game.output().substr(name, read - name);
   EXPECT_EQ(after_prompt.substr(0, after_prompt.find('\x1b')), "Ann\r\n");
   EXPECT_NE(after_prompt.find("Ann, here are the available difficulty levels of the monkey."),

@@ -1,8 +1,8 @@
 // The real game on a pseudo-terminal of its own, as a person at a terminal
 // meets it: keys without Enter, one key press one key even when the terminal
 // sends it as an escape sequence, a key typed while the game is busy shown
-// once when it is read, key mode held but while a name is typed, and a
-// terminal left as it was found.
+// once when it is read, key mode held for the whole run, a name's typing
+// too, and a terminal left as it was found.
 
 #include "screen_text.hpp"
 #include "support/real_game.hpp"
@@ -89,9 +89,9 @@ TEST(GameOnATerminal, EnterArrivesAsCarriageReturnAndIsNotEchoed) {
             game.output().substr(menu, answered - menu).find("That"));
 }
 
-// No echo from the terminal while the game writes and sleeps, and the
-// terminal's own line mode, just as found, while a name is typed.
-TEST(GameOnATerminal, KeepsKeyModeButWhileALineIsRead) {
+// No echo from the terminal while the game writes and sleeps, nor while a
+// name is typed: the game edits and echoes the name itself.
+TEST(GameOnATerminal, KeepsKeyModeEvenWhileANameIsTyped) {
   Game game(Game::Wiring::terminal);
   game.wait_past("|", 0);  // the title picture is up and the game is sleeping
   {
@@ -105,13 +105,13 @@ TEST(GameOnATerminal, KeepsKeyModeButWhileALineIsRead) {
     expect_key_mode(game.terminal_modes(), game.found_modes());
   }
   game.type("21");
-  game.wait_past(name_prompt, menu);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!real_game::same_modes(game.terminal_modes(), game.found_modes()) &&
-         std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const std::size_t name = game.wait_past(name_prompt, menu);
+  game.type("An");
+  EXPECT_EQ(game.output().substr(name, game.wait_past("An", name) - name), "An") << "something before the echo";
+  {
+    SCOPED_TRACE("a name half typed");
+    expect_key_mode(game.terminal_modes(), game.found_modes());
   }
-  EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.found_modes()));
 }
 
 // The name read gives key mode back: the key after a name is taken without
@@ -125,10 +125,6 @@ TEST(GameOnATerminal, TakesTheKeyAfterANameWithoutEnter) {
   ASSERT_TRUE(awaits_a_key(game));
   game.type("1");
   const std::size_t name = game.wait_past(name_prompt, menu);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while ((game.terminal_modes().c_lflag & ICANON) == 0 && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
   game.type("Ann\r");
   const std::size_t level = game.wait_past("Please choose one: ", name);
   expect_key_mode(game.terminal_modes(), game.found_modes());

@@ -406,6 +406,47 @@ const keyReadingCases = [
     },
   },
   {
+    name: 'Left in the middle of a name moves the cursor: the next letter is typed there',
+    async play(page) {
+      await toFirstName(page);
+      await page.keyboard.type('Ann');
+      await page.keyboard.press('ArrowLeft');
+      await page.keyboard.type('e');
+      await waitForScreen(page, (lines) => lines.includes('Player One, What is your first name?  Anen'));
+      await page.keyboard.press('Enter');
+      await page.keyboard.type('Bob\n');
+      await waitForText(page, 'Anen, would you like to be even or odd (e/o)?');
+    },
+  },
+  {
+    name: '数 takes two cells, and one Backspace takes it back whole',
+    async play(page) {
+      await toFirstName(page);
+      await page.keyboard.sendCharacter('数');
+      await waitForText(page, 'first name?  数');
+      await page.keyboard.press('Backspace');
+      await page.keyboard.type('Zoe');
+      await waitForScreen(page, (lines) => lines.includes('Player One, What is your first name?  Zoe'));
+      await page.keyboard.press('Enter');
+      await page.keyboard.type('Bob\n');
+      await waitForText(page, 'Zoe, would you like to be even or odd (e/o)?');
+    },
+  },
+  {
+    name: 'Ctrl-U with the cursor in the middle erases the whole name',
+    async play(page) {
+      await toFirstName(page);
+      await page.keyboard.type('Ann');
+      await page.keyboard.press('ArrowLeft');
+      await page.keyboard.down('Control');
+      await page.keyboard.press('KeyU');
+      await page.keyboard.up('Control');
+      await waitForScreen(page, (lines) => lines.includes('Player One, What is your first name?'));
+      await page.keyboard.type('Bob\nAnn\n');
+      await waitForText(page, 'Bob, would you like to be even or odd (e/o)?');
+    },
+  },
+  {
     name: 'F1 (ESC O P) is one key, refused once, nothing of it echoed',
     async play(page) {
       let lines = await waitForMenu(page);

@@ -1,0 +1,252 @@
+// The line editor of every screen that reads a name key by key: a table of
+// the keys a player types, and the text kept and the echo written for them,
+// byte for byte.
+
+#include "platform/line_editor.hpp"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::TextEncoding;
+
+struct EditCase {
+  const char* label;
+  TextEncoding encoding;
+  std::vector<std::string> keys;
+  std::string text;
+  std::string echo;
+  bool ended;
+};
+
+void PrintTo(const EditCase& edit_case, std::ostream* out) { *out << edit_case.label; }
+
+class LineEditing : public testing::TestWithParam<EditCase> {};
+
+TEST_P(LineEditing, KeepsTheTextAndEchoesEachKeyExactly) {
+  platform::LineEditor editor(GetParam().encoding);
+  std::string echo;
+  for (const std::string& key : GetParam().keys) echo += editor.key(key);
+  EXPECT_EQ(editor.text(), GetParam().text);
+  EXPECT_EQ(echo, GetParam().echo);
+  EXPECT_EQ(editor.ended(), GetParam().ended);
+}
+
+constexpr TextEncoding in_utf8 = TextEncoding::utf8;
+constexpr TextEncoding in_single_byte = TextEncoding::single_byte;
+
+const std::string left_key = "\x1b[D";
+const std::string right_key = "\x1b[C";
+const std::string home_key = "\x1b[H";
+const std::string end_key = "\x1b[F";
+const std::string erase_key = "\x7f";
+const std::string delete_key = "\x1b[3~";
+const std::string erase_line_key = "\x15";
+const std::string wide_cjk = "\xe6\x95\xb0";         // 数, two cells
+const std::string e_acute = "\xc3\xa9";              // é, one character
+const std::string acute_mark = "\xcc\x81";           // U+0301, a combining mark
+const std::string diaeresis_mark = "\xcc\x88";       // U+0308
+const std::string monkey_face = "\xf0\x9f\x90\x92";  // one cell, as terminals have long drawn it
+
+std::vector<std::string> keys_of(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> keys;
+  for (const auto& part : parts) keys.insert(keys.end(), part.begin(), part.end());
+  return keys;
+}
+
+std::vector<std::string> same_key(const std::string& key, std::size_t times) {
+  return std::vector<std::string>(times, key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LineEditing,
+    testing::Values(
+        EditCase{"plain_name", in_utf8, {"A", "n", "n", "\r"}, "Ann", "Ann\n", true},
+        EditCase{"line_feed_ends_it_too", in_utf8, {"A", "\n"}, "A", "A\n", true},
+        EditCase{"nothing_after_the_end", in_utf8, {"A", "\r", "B", erase_key}, "A", "A\n", true},
+        EditCase{"no_end_without_enter", in_utf8, {"A", "n"}, "An", "An", false},
+        // Moving the cursor, and typing where it stands.
+        EditCase{"left_in_the_middle_then_a_letter",
+                 in_utf8,
+                 {"A", "n", "n", left_key, "e", "\r"},
+                 "Anen",
+                 "Ann\ben\b\n",
+                 true},
+        EditCase{"ss3_arrows", in_utf8, {"a", "b", "\x1bOD", "\x1bOD", "\x1bOC", "c"}, "acb", "ab\b\bacb\b", false},
+        EditCase{"left_at_the_start_does_nothing",
+                 in_utf8,
+                 {left_key, "A", left_key, left_key, "B"},
+                 "BA",
+                 "A\bBA\b",
+                 false},
+        EditCase{"right_steps_over_a_character_and_not_past_the_end",
+                 in_utf8,
+                 {"A", "b", home_key, right_key, "x", end_key, right_key, "\r"},
+                 "Axb",
+                 "Ab\b\bAxb\bb\n",
+                 true},
+        EditCase{"home_then_end",
+                 in_utf8,
+                 {"n", "n", home_key, "A", end_key, "a", "\r"},
+                 "Anna",
+                 "nn\b\bAnn\b\bnna\n",
+                 true},
+        EditCase{"every_home_sequence",
+                 in_utf8,
+                 {"c", "\x1b[1~", "b", "\x1b[7~", "a", "\x1bOH", "(", home_key, "["},
+                 "[(abc",
+                 "c\bbc\b\babc\b\b\b(abc\b\b\b\b[(abc\b\b\b\b",
+                 false},
+        EditCase{"every_end_sequence",
+                 in_utf8,
+                 {"c", left_key, "\x1b[4~", "d", left_key, left_key, "\x1b[8~", "e", home_key, "\x1bOF", "f", home_key,
+                  end_key, "g"},
+                 "cdefg",
+                 "c\bcd\b\bcde\b\b\bcdef\b\b\b\bcdefg",
+                 false},
+        EditCase{"wide_character_stepped_over_two_cells",
+                 in_utf8,
+                 {wide_cjk, "b", left_key, left_key, "a"},
+                 "a" + wide_cjk + "b",
+                 wide_cjk + "b\b\b\ba" + wide_cjk + "b\b\b\b",
+                 false},
+        // Erasing: a whole character, all its cells, the rest moved up.
+        EditCase{"backspace_at_the_start_does_nothing",
+                 in_utf8,
+                 {erase_key, "\b", "A", home_key, erase_key, "B", "\r"},
+                 "BA",
+                 "A\bBA\b\n",
+                 true},
+        EditCase{"backspace_over_a_wide_character_then_zoe",
+                 in_utf8,
+                 {wide_cjk, erase_key, "Z", "o", "e", "\r"},
+                 "Zoe",
+                 wide_cjk + "\b\b  \b\bZoe\n",
+                 true},
+        EditCase{"control_h_in_the_middle",
+                 in_utf8,
+                 {"A", "n", "x", "n", left_key, "\b", "\r"},
+                 "Ann",
+                 "Anxn\b\bn \b\b\n",
+                 true},
+        EditCase{"backspace_before_a_wide_character",
+                 in_utf8,
+                 {"a", wide_cjk, "b", left_key, left_key, erase_key},
+                 wide_cjk + "b",
+                 "a" + wide_cjk + "b\b\b\b\b" + wide_cjk + "b \b\b\b\b",
+                 false},
+        EditCase{"delete_in_the_middle",
+                 in_utf8,
+                 {"A", "x", "n", "n", home_key, right_key, delete_key, "\r"},
+                 "Ann",
+                 "Axnn\b\b\b\bAnn \b\b\b\n",
+                 true},
+        EditCase{"delete_a_wide_character",
+                 in_utf8,
+                 {wide_cjk, "a", home_key, delete_key},
+                 "a",
+                 wide_cjk + "a\b\b\ba  \b\b\b",
+                 false},
+        EditCase{"delete_at_the_end_does_nothing", in_utf8, {"A", delete_key}, "A", "A", false},
+        // A combining mark is one with the letter before it.
+        EditCase{"combining_mark_erased_with_its_letter",
+                 in_utf8,
+                 {"e", acute_mark, erase_key, "x"},
+                 "x",
+                 "e" + acute_mark + "\b \bx",
+                 false},
+        EditCase{"cursor_never_stops_between_a_letter_and_its_mark",
+                 in_utf8,
+                 {"a", "e", acute_mark, left_key, "x"},
+                 "axe" + acute_mark,
+                 "ae" + acute_mark + "\bxe" + acute_mark + "\b",
+                 false},
+        EditCase{"combining_mark_deleted_with_its_letter",
+                 in_utf8,
+                 {"e", acute_mark, "b", home_key, delete_key},
+                 "b",
+                 "e" + acute_mark + "b\b\bb \b\b",
+                 false},
+        EditCase{"combining_mark_typed_in_the_middle",
+                 in_utf8,
+                 {"a", "b", left_key, diaeresis_mark, left_key, "x"},
+                 "xa" + diaeresis_mark + "b",
+                 "ab\b" + diaeresis_mark + "b\b\bxa" + diaeresis_mark + "b\b\b",
+                 false},
+        EditCase{"combining_mark_with_nothing_before_it_not_taken",
+                 in_utf8,
+                 {acute_mark, "A", home_key, acute_mark},
+                 "A",
+                 "A\b",
+                 false},
+        // Ctrl-U erases the line from wherever the cursor is.
+        EditCase{"ctrl_u",
+                 in_utf8,
+                 {"A", "n", "n", left_key, erase_line_key, "B", "o", "b", "\r"},
+                 "Bob",
+                 "Ann\b\b\b   \b\b\bBob\n",
+                 true},
+        EditCase{"ctrl_u_on_a_wide_character",
+                 in_utf8,
+                 {"a", wide_cjk, erase_line_key},
+                 "",
+                 "a" + wide_cjk + "\b\b\b   \b\b\b",
+                 false},
+        EditCase{"ctrl_u_on_an_empty_line", in_utf8, {erase_line_key, "A"}, "A", "A", false},
+        // Keys that neither type nor edit.
+        EditCase{"other_keys_ignored",
+                 in_utf8,
+                 {"A", "\x1b[A", "\x1b[B", "\x1bOP", "\x1b[15~", "\x1b[1;5D", "\x1b[2~", "\t", "\x1b", "\x1bx", "\x01",
+                  "\x04", std::string(1, '\0'), "n", "\r"},
+                 "An",
+                 "An\n",
+                 true},
+        // What is text depends on the encoding.
+        EditCase{"whole_utf8_characters",
+                 in_utf8,
+                 {e_acute, monkey_face, "\xc2\xa0", erase_key, "\r"},
+                 e_acute + monkey_face,
+                 e_acute + monkey_face + "\xc2\xa0\b \b\n",
+                 true},
+        EditCase{"no_lone_byte_cut_off_character_or_c1_in_utf8",
+                 in_utf8,
+                 {"A", "\xe9", "\xa0", "\x80", "\xe6\x95", "\xc2\x85", "\xc2\x9f", "\xc0\xaf", "\r"},
+                 "A",
+                 "A\n",
+                 true},
+        EditCase{"lone_bytes_from_0xa0_in_a_single_byte_encoding",
+                 in_single_byte,
+                 {"J", "\xfc", "\x9a", "\x80", "\xa0", "r", erase_key, "\r"},
+                 "J\xfc\xa0",
+                 "J\xfc\xa0r\b \b\n",
+                 true},
+        EditCase{"single_byte_encoding_takes_a_key_byte_by_byte",
+                 in_single_byte,
+                 {e_acute, erase_key, wide_cjk, "\x7e"},
+                 "\xc3~",
+                 e_acute + "\b \b~",
+                 false},
+        // At most longest_kept_line bytes.
+        EditCase{"character_that_would_pass_the_cap_not_taken", in_utf8,
+                 keys_of({same_key("a", 255), {wide_cjk, "b", "c", erase_key, wide_cjk, "c"}}),
+                 std::string(255, 'a') + "c", std::string(255, 'a') + "b\b \bc", false},
+        EditCase{"cap_reached_exactly_by_a_two_byte_character", in_utf8,
+                 keys_of({same_key("a", 254), {e_acute, "b", acute_mark}}), std::string(254, 'a') + e_acute,
+                 std::string(254, 'a') + e_acute, false},
+        EditCase{"ctrl_u_frees_the_whole_cap",
+                 in_utf8,
+                 keys_of({same_key("a", 256), {erase_line_key}, same_key("b", 257)}),
+                 std::string(256, 'b'),
+                 std::string(256, 'a') + std::string(256, '\b') + std::string(256, ' ') + std::string(256, '\b') +
+                     std::string(256, 'b'),
+                 false},
+        EditCase{"cap_in_a_single_byte_encoding", in_single_byte, keys_of({same_key("a", 255), {e_acute, "\xfc"}}),
+                 std::string(255, 'a') + "\xc3", std::string(255, 'a') + "\xc3", false}),
+    [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.label); });
+
+}  // namespace
