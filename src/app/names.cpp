@@ -1,5 +1,7 @@
 #include "app/names.hpp"
 
+#include "platform/key_decoder.hpp"
+
 namespace {
 
 using platform::TextEncoding;
@@ -20,43 +22,10 @@ struct Character {
 
 // ------------------------------------------------------------------ UTF-8
 
-// The range the byte after a lead byte must lie in for a well-formed
-// character (overlong forms, surrogates and code points past U+10FFFF are
-// not), and how many bytes the character has in all; 1 for a byte that
-// leads nothing.
-struct Lead {
-  std::size_t length;
-  unsigned char second_low;
-  unsigned char second_high;
-};
-
-Lead utf8_lead_of(unsigned char byte) {
-  if (within(byte, 0xC2, 0xDF)) return {2, 0x80, 0xBF};
-  if (byte == 0xE0) return {3, 0xA0, 0xBF};
-  if (byte == 0xED) return {3, 0x80, 0x9F};
-  if (within(byte, 0xE1, 0xEF)) return {3, 0x80, 0xBF};
-  if (byte == 0xF0) return {4, 0x90, 0xBF};
-  if (within(byte, 0xF1, 0xF3)) return {4, 0x80, 0xBF};
-  if (byte == 0xF4) return {4, 0x80, 0x8F};
-  return {1, 0, 0};
-}
-
-// Length in bytes of the character that starts at `at`: the length its lead
-// byte announces when the bytes that follow make it well-formed, else 1.
-std::size_t utf8_length(std::string_view text, std::size_t at) {
-  const Lead lead = utf8_lead_of(byte_at(text, at));
-  if (lead.length == 1 || at + lead.length > text.size()) return 1;
-  if (!within(byte_at(text, at + 1), lead.second_low, lead.second_high)) return 1;
-  for (std::size_t next = at + 2; next < at + lead.length; ++next) {
-    if (!within(byte_at(text, next), 0x80, 0xBF)) return 1;
-  }
-  return lead.length;
-}
-
 // C0, DEL, C1 (U+0080-U+009F is 0xC2 0x80 to 0xC2 0x9F), and any byte
 // beyond ASCII that is no part of a whole character.
 Character utf8_character(std::string_view text, std::size_t at) {
-  const std::size_t length = utf8_length(text, at);
+  const std::size_t length = platform::whole_utf8_length(text.substr(at));
   const unsigned char first = byte_at(text, at);
   if (length == 1) return {1, first < 0x80 && !is_c0_or_del(first)};
   const bool c1 = length == 2 && first == 0xC2 && within(byte_at(text, at + 1), 0x80, 0x9F);

@@ -51,6 +51,19 @@ constexpr bool fits_after_lead(unsigned char lead, unsigned char next) {
   return next >= lowest && next <= highest;
 }
 
+// How many bytes the UTF-8 character at the start of `bytes` has when it is
+// whole and well-formed; 1 when the bytes there make none (a byte that leads
+// nothing, a character cut off or malformed). Not for an empty view.
+constexpr std::size_t whole_utf8_length(std::string_view bytes) {
+  const auto lead = static_cast<unsigned char>(bytes.front());
+  const std::size_t length = utf8_length(lead);
+  if (length == 1 || bytes.size() < length || !fits_after_lead(lead, static_cast<unsigned char>(bytes[1]))) return 1;
+  for (std::size_t at = 2; at < length; ++at) {
+    if (!is_utf8_continuation(static_cast<unsigned char>(bytes[at]))) return 1;
+  }
+  return length;
+}
+
 // Whether a key that begins with `first` may have more bytes.
 constexpr bool key_may_go_on(unsigned char first) { return first == escape_key || utf8_length(first) > 1; }
 
