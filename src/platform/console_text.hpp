@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <string>
 
 namespace platform {
 
@@ -27,6 +28,19 @@ inline bool colour_is_wanted() {
 // that keeps a runaway line from growing without bound. The line is still
 // read to its end.
 inline constexpr std::size_t longest_kept_line = 256;
+
+// A line read as a stream of bytes (a pipe, a file, the Windows console's
+// own line editing): every byte up to a newline is read, and the head of a
+// long line kept. `next_byte()` gives a byte, or a negative value at the end
+// of input.
+template <typename NextByte>
+std::string read_capped_line(NextByte next_byte) {
+  std::string line;
+  for (int byte = next_byte(); byte >= 0 && byte != '\n'; byte = next_byte()) {
+    if (line.size() < longest_kept_line) line.push_back(static_cast<char>(byte));
+  }
+  return line;
+}
 
 // A key that is one printable ASCII character: what a prompt echoes, and
 // what ends an Alt key or an SS3 key (escape_sequence.hpp).

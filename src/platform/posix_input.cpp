@@ -69,10 +69,6 @@ platform::KeyInput<StandardInput> input(standard_input,
 
 int read_byte() { return input.byte(); }
 
-void keep_in(std::string& line, int byte) {
-  if (line.size() < platform::longest_kept_line) line.push_back(static_cast<char>(byte));
-}
-
 // The rest of the key that began with `first`: an escape sequence or a
 // UTF-8 character takes the bytes that follow at once; a byte no part of it
 // is the next key.
@@ -92,11 +88,6 @@ std::string read_edited_line() {
   return editor.text();
 }
 
-// Reads up to the end of the line, consuming all of it.
-void read_rest_of_line(std::string& line) {
-  for (int byte = read_byte(); byte >= 0 && byte != '\n'; byte = read_byte()) keep_in(line, byte);
-}
-
 }  // namespace
 
 namespace posix {
@@ -113,9 +104,7 @@ int read_key_code() {
 // A pipe's line is its bytes up to a newline, the head of a long one kept.
 std::string read_whole_line() {
   if (input_is_terminal()) return read_edited_line();
-  std::string line;
-  read_rest_of_line(line);
-  return line;
+  return platform::read_capped_line(read_byte);
 }
 
 }  // namespace posix

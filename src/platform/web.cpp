@@ -110,11 +110,7 @@ int await_key(Wait wait) {
 
 // A line from a pipe: the bytes up to a newline, the head of a long one.
 std::string read_piped_line() {
-  std::string line;
-  for (int byte = await_byte(Wait::line); byte >= 0 && byte != '\n'; byte = await_byte(Wait::line)) {
-    if (line.size() < platform::longest_kept_line) line.push_back(static_cast<char>(byte));
-  }
-  return line;
+  return platform::read_capped_line([] { return await_byte(Wait::line); });
 }
 
 void echo(std::string_view bytes, bool line_ended) {

@@ -210,11 +210,7 @@ void forget_console_end_of_file() {
 
 // The whole line is consumed; its head, up to the cap, is kept.
 std::string whole_line() {
-  std::string line;
-  for (int byte = std::cin.get(); byte != std::char_traits<char>::eof() && byte != '\n';
-       byte = std::cin.get()) {
-    if (line.size() < platform::longest_kept_line) line.push_back(static_cast<char>(byte));
-  }
+  std::string line = platform::read_capped_line([] { return std::cin.get(); });
   forget_console_end_of_file();
   return line;
 }

@@ -99,7 +99,8 @@ TEST(PipedGame, OnlyTheFirst256BytesOfANameLineAreKept) {
 
 // The script the Windows build is held to as well: names on CR LF lines,
 // with control characters, UTF-8 and more than 19 characters. The CR, the
-// Escape, the tab and the C1 control go; 19 whole characters stay.
+// NUL, the Escape, the tab and the C1 control go, and the NUL ends no line;
+// 19 whole characters stay.
 TEST(PipedGame, NamesOnCrLfLinesKeepNineteenWholeCharactersAndNoControls) {
   const real_game::Ending ending = real_game::run_piped(transcript("crlf_names.in"));
   EXPECT_EQ(ending.exit_status, 1);  // the script ends at the welcome pause

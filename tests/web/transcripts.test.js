@@ -98,6 +98,16 @@ describe('the browser build through a pipe', { concurrency: true }, () => {
     });
   }
 
+  // The Linux and Windows builds are held to the same: names on CR LF lines
+  // with a NUL, an Escape, a tab, a C1 control and more than 19 characters;
+  // the input ends at the welcome pause.
+  test('names on CR LF lines with controls: byte for byte the Linux transcript, exit status 1', async () => {
+    const ending = await runPiped(transcript('crlf_names.in'));
+    assert.equal(ending.status, 1);
+    assert.ok(ending.output.equals(transcript('crlf_names.txt')),
+      `output differs from crlf_names.txt:\n${ending.output.toString('latin1')}`);
+  });
+
   test('name lines longer than nineteen characters lose only their tail', async () => {
     const ending = await runPiped(
       '22Bartholomew Fitzgerald\n\xc3\x89milie-Fran\xc3\xa7oise de Montmorency\ne');

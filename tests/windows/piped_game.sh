@@ -80,7 +80,7 @@ play_file "$transcripts/two_player_game.in"
 ((status == 0)) || fail "exit status after Quit: $status, want 0"
 same_as_linux two_player_game.txt "the two-player game"
 
-# Names on CR LF lines, in UTF-8, with an Escape, a tab and a C1 control in
+# Names on CR LF lines, in UTF-8, with a NUL, an Escape, a tab and a C1 control in
 # them and more than 19 characters: the same names as Linux keeps, whole
 # characters and no controls; the input ends at the welcome pause.
 play_file "$transcripts/crlf_names.in"
