@@ -50,6 +50,16 @@ TEST(TableFigures, TheBestOpeningNamesEveryDigitThatReachesIt) {
   EXPECT_EQ(best.choices, "even 1, 3, 9; odd 3");
 }
 
+// With no certain win, the best is the highest chance there is, not 1.
+TEST(TableFigures, TheBestOpeningShortOfCertaintyIsTheHighestChance) {
+  BothSides both{};
+  both[1] = {0.1, 0.2, 0.6, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};                  // even
+  both[0] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.6 - 1e-13, 0.0, 0.6 - 1e-9, 0.0, 0.0};  // odd
+  const Best best = best_opening(both);
+  EXPECT_EQ(best.chance, 0.6);
+  EXPECT_EQ(best.choices, "even 2; odd 5");
+}
+
 TEST(TableFigures, AForcedWinIsExactlyOne) { EXPECT_EQ(forced_wins(made_up()), "even 1, 3; odd 3"); }
 
 TEST(TableFigures, NoForcedWinNamesNothing) { EXPECT_EQ(forced_wins(BothSides{}), ""); }
