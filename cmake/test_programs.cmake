@@ -29,13 +29,15 @@ target_link_libraries(tq_test_flags INTERFACE tq_build_flags)
 # it keeps the build's optimisation, and so does the fake platform it runs
 # on. Natively its tests carry the label `native-unit` (one label: the
 # discovered tests take no list): `ctest -L unit` is the loop a change is
-# tried with, `ctest -L native` that and the real game's runs. SLOW (which
-# implies BUSY) makes a program one entry labelled `native-slow` instead:
-# tests that take many seconds (the whole game solved) stay out of the loop
-# a change is tried with, and run with everything else.
+# tried with, `ctest -L native` that and the real game's runs. Tests that
+# take many seconds stay out of that loop, labelled `native-slow`, and run
+# with everything else: SLOW (which implies BUSY) makes a program one entry,
+# for cases that share what is slow to build (the whole game solved); LONG
+# (which implies BUSY too) keeps each case an entry of its own, for cases
+# that only take long to run (the soak's shards, side by side).
 function(tq_add_test_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 program "BUSY;SLOW;ALONE" "" "")
-  if(program_SLOW)
+  cmake_parse_arguments(PARSE_ARGV 1 program "BUSY;SLOW;LONG;ALONE" "" "")
+  if(program_SLOW OR program_LONG)
     set(program_BUSY ON)
   endif()
   set(part_of_one OFF)
@@ -66,6 +68,9 @@ function(tq_add_test_program name)
     set_tests_properties(${name} PROPERTIES LABELS native-slow RESOURCE_GROUPS cpus:1 TIMEOUT 1500)
   elseif(NOT CMAKE_CROSSCOMPILING)
     set(properties LABELS native-unit)
+    if(program_LONG)
+      set(properties LABELS native-slow)
+    endif()
     if(program_BUSY)
       list(APPEND properties RESOURCE_GROUPS cpus:1)
     endif()

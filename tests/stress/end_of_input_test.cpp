@@ -126,16 +126,17 @@ scripts::Script one_player_run() {
   scripts::Script script = one_player_opening();
   int moves = 0;
   std::string answers;
-  const Outcome whole = play(script.input, monkey_seed, [&](std::string_view transcript) {
-    std::string answer;
-    if (ends_with(transcript, pause_prompt)) {
-      answer = " ";
-    } else if (ends_with(transcript, move_prompt)) {
+  const auto answer_to = [&moves](std::string_view transcript) -> std::string {
+    if (ends_with(transcript, pause_prompt)) return " ";
+    if (ends_with(transcript, move_prompt)) {
       const char lowest = transcript.at(transcript.rfind(choices_label) + choices_label.size());
-      answer = (moves++ == 0 ? std::string("x") + lowest : "") + "+" + lowest;
-    } else if (ends_with(transcript, menu_bottom)) {
-      answer = "3";
+      return moves++ == 0 ? std::string{'x', lowest, '+', lowest} : std::string{'+', lowest};
     }
+    if (ends_with(transcript, menu_bottom)) return "3";
+    return "";
+  };
+  const Outcome whole = play(script.input, monkey_seed, [&](std::string_view transcript) {
+    std::string answer = answer_to(transcript);
     answers += answer;
     return answer;
   });
