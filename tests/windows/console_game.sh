@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# The real Windows game in a real console: Wine gives a program started in a
-# terminal a console of its own, so the game runs in a detached tmux pane of
-# fixed size, keys are typed into it and the screen is read back with its
+# The real Windows game in a real console (console_pane.sh), in a pane of
+# fixed size: keys are typed into it and the screen is read back with its
 # colours. Played in three parts, each in a game of its own, so that they
 # can run side by side:
 #   two-players   a wrong menu key, the instructions, a whole two-player game
@@ -30,21 +29,8 @@ case $part in
   *) echo "unknown part: $part" >&2; exit 2 ;;
 esac
 
-if ! command -v tmux >/dev/null; then
-  echo "SKIPPED: tmux not found"
-  exit 77
-fi
-
-scratch=$(mktemp -d)
-# The server's socket lives in the scratch folder, so it goes with it.
-socket="$scratch/tmux.socket"
+source "$(dirname "${BASH_SOURCE[0]}")/console_pane.sh"
 pane=game
-terminal() { tmux -S "$socket" "$@"; }
-finish() {
-  terminal kill-server >/dev/null 2>&1 || true
-  rm -rf "$scratch"
-}
-trap finish EXIT
 
 # Keys are typed and the screen read back as UTF-8.
 export LC_ALL=C.UTF-8
@@ -70,10 +56,7 @@ echo "the game runs in ${game_locale[*]}"
 no_color=()
 [[ $part == no-color ]] && no_color=(NO_COLOR=1)
 
-# The pane stays, dead, when the game ends, so its exit status can be read.
-printf 'set -g remain-on-exit on\n' >"$scratch/tmux.conf"
-terminal -f "$scratch/tmux.conf" new -d -s "$pane" -x 80 -y 50 \
-  "$(printf '%q ' env -u LC_ALL -u NO_COLOR "${game_locale[@]}" "${no_color[@]}" "${runner[@]}" "$game")"
+start_pane "$pane" 80 50 env -u LC_ALL -u NO_COLOR "${game_locale[@]}" "${no_color[@]}" "${runner[@]}" "$game"
 
 screen() { terminal capture-pane -p -t "$pane"; }
 cursor() { terminal display-message -p -t "$pane" '#{cursor_x},#{cursor_y}'; }
@@ -161,23 +144,14 @@ line() {
   terminal send-keys -t "$pane" Enter
 }
 
-# The game's exit status, once it has ended; "" until then. The pane is dead
-# as soon as the game's terminal closes, which can come a moment before tmux
-# has reaped the game and learnt its status: so the status itself is what
-# is awaited, not the pane's death. (A game killed by a signal has none.)
-exit_status() { pane_says '#{?pane_dead,#{pane_dead_status},}'; }
-
 # Quit from the menu: the game ends with status 0 after the farewell.
 quit() {
   key 3
-  local deadline=$((SECONDS + 60)) status
-  until status=$(exit_status) && [[ -n $status ]]; do
-    if ((SECONDS >= deadline)); then
-      [[ $(pane_says '#{pane_dead}') == 1 ]] && fail "the game ended after Quit with no exit status"
-      fail "the game did not end after Quit"
-    fi
-    sleep 0.25
-  done
+  local status
+  if ! status=$(await_exit_status "$pane" 60); then
+    [[ $(pane_says '#{pane_dead}') == 1 ]] && fail "the game ended after Quit with no exit status"
+    fail "the game did not end after Quit"
+  fi
   expect_line $'\tThanks for playing!'
   [[ $status == 0 ]] || fail "exit status after Quit: '$status'"
 }
