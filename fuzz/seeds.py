@@ -14,9 +14,17 @@ import sys
 
 UTF8, SINGLE_BYTE, SHIFT_JIS, GBK, KOREAN, BIG5 = range(6)
 
+TRANSCRIPTS = pathlib.Path(__file__).resolve().parent.parent / "tests" / "e2e" / "transcripts"
+
+
+def typed_in(transcript):
+    """What a piped transcript's game is typed, kept beside the transcript."""
+    return (TRANSCRIPTS / f"{transcript}.in").read_bytes()
+
+
 # The game: encoding, draw count, draws, then what is typed.
-MENU_TOUR = b"91x3"
-TWO_PLAYER = b"22Ann\nBob\ne x7*3+1*3-2/4+5*6/8+9-0 3"
+MENU_TOUR = typed_in("menu_tour")
+TWO_PLAYER = typed_in("two_player_game")
 STRESS_TWO_PLAYER = (b"42x2Bartholomew Fitzgerald the Third\n\xc3\x89milie \xe2\x82\xac\n"
                      b"Oo\x7fx7*3+1*3-2/0/4+5q6*6/8+a+9-0 3")
 CRLF_NAMES = (b"22M\xc3\xb6nkey \xc2\x9b\xf0\x9f\x90\x92 Fan\x1b Club M.\r\n" + b"\xc3\xa9" * 20 +

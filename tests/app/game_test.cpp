@@ -2,6 +2,7 @@
 #include "app/main_loop.hpp"
 #include "screens.hpp"
 #include "support/fake_platform.hpp"
+#include "typed_keys.hpp"
 
 #include "support/case_names.hpp"
 
@@ -91,7 +92,9 @@ std::string expected_two_player_game() {
          screens::pause + "\f";
 }
 
-constexpr const char* two_player_keys = "2Ann\nBob\ne x7*3+1*3-2/4+5*6/8+9-0 ";
+// The piped two-player game's keys, less the menu's choice before the game
+// and the Quit after it, which are the main loop's.
+const std::string two_player_keys{two_player_game_keys.substr(1, two_player_game_keys.size() - 2)};
 
 TEST(TwoPlayerGame, IsPlayedTurnByTurnExactlyAsOnTheScreen) {
   fake::Console console(two_player_keys);
