@@ -165,14 +165,9 @@ class LineEditor {
   // The code point of `key` when it is exactly one well-formed UTF-8
   // character of two bytes or more, else 0.
   static char32_t whole_utf8_character(std::string_view key) {
-    const auto lead = static_cast<unsigned char>(key.front());
-    if (utf8_length(lead) != key.size() || !fits_after_lead(lead, static_cast<unsigned char>(key[1]))) return 0;
-    char32_t code = lead & (0x7F >> key.size());
-    for (std::size_t at = 1; at < key.size(); ++at) {
-      const auto byte = static_cast<unsigned char>(key[at]);
-      if (!is_utf8_continuation(byte)) return 0;
-      code = (code << 6) | (byte & 0x3F);
-    }
+    if (key.size() < 2 || whole_utf8_length(key) != key.size()) return 0;
+    char32_t code = static_cast<unsigned char>(key.front()) & (0x7F >> key.size());
+    for (const char byte : key.substr(1)) code = (code << 6) | (static_cast<unsigned char>(byte) & 0x3F);
     return code;
   }
 
