@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# How long the README's two commands keep a developer waiting, measured on
-# a fresh clone of the committed tree:
+# How long the README's two commands and the inner loop keep a developer
+# waiting, measured on a fresh clone of the committed tree (goals for a
+# quiet 2-core machine):
 #   1. the play command, from the clone to the first frame of the title
-#      (goal: at most 20 s on 2 cores);
-#   2. the test command from the clean clone (goal: at most 2 min 30 s);
-#   3. the test command again after one source file was touched
-#      (goal: at most 60 s).
+#      (at most 20 s);
+#   2. the test command from the clean clone (at most 240 s);
+#   3. the inner loop after one source file was touched: the build and the
+#      unit-labelled tests (at most 15 s);
+#   4. the test command again after the same file was touched once more
+#      (at most 120 s).
 # Usage: bench/loop.sh [FILE]   FILE, the source file to touch, defaults to
 # src/rules/arithmetic.cpp, which every program of the game links.
 # It needs what the test command needs (GoogleTest; for the Windows suite
-# MinGW-w64, Wine and tmux) and takes about five minutes.
+# MinGW-w64, Wine and tmux; for the browser suite Emscripten, npm and
+# Chromium) and takes about eight minutes.
 set -euo pipefail
 
 touched=${1:-src/rules/arithmetic.cpp}
@@ -39,7 +43,14 @@ cmake --workflow --preset default >"$scratch/clean.log" 2>&1 || { tail -n 30 "$s
 clean=$(seconds_since "$start")
 echo "test: fresh clone, every test: $clean s ($(grep -E 'tests passed' "$scratch/clean.log"))"
 
-# 3. Every test again after touching one file.
+# 3. The inner loop after touching one file.
+touch "$touched"
+start=$(date +%s%N)
+{ cmake --build --preset default && ctest --preset default -L unit; } >"$scratch/inner.log" 2>&1 || { tail -n 30 "$scratch/inner.log"; exit 1; }
+inner=$(seconds_since "$start")
+echo "inner loop: after touching $touched: $inner s ($(grep -E 'tests passed' "$scratch/inner.log"))"
+
+# 4. Every test again after touching it once more.
 touch "$touched"
 start=$(date +%s%N)
 cmake --workflow --preset default >"$scratch/touched.log" 2>&1 || { tail -n 30 "$scratch/touched.log"; exit 1; }
