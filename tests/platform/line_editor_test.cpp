@@ -51,6 +51,8 @@ const std::string wide_cjk = "\xe6\x95\xb0";         // 数, two cells
 const std::string e_acute = "\xc3\xa9";              // é, one character
 const std::string acute_mark = "\xcc\x81";           // U+0301, a combining mark
 const std::string diaeresis_mark = "\xcc\x88";       // U+0308
+const std::string kana_ka = "\xe3\x81\x8b";          // か, two cells
+const std::string voiced_mark = "\xe3\x82\x99";      // U+3099, a combining mark beside two-cell letters
 const std::string monkey_face = "\xf0\x9f\x90\x92";  // one cell, as terminals have long drawn it
 
 std::vector<std::string> keys_of(std::initializer_list<std::vector<std::string>> parts) {
@@ -177,6 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {"a", "b", left_key, diaeresis_mark, left_key, "x"},
                  "xa" + diaeresis_mark + "b",
                  "ab\b" + diaeresis_mark + "b\b\bxa" + diaeresis_mark + "b\b\b",
+                 false},
+        EditCase{"wide_letter_erased_with_its_mark",
+                 in_utf8,
+                 {kana_ka, voiced_mark, erase_key, "x"},
+                 "x",
+                 kana_ka + voiced_mark + "\b\b  \b\bx",
                  false},
         EditCase{"combining_mark_with_nothing_before_it_not_taken",
                  in_utf8,
