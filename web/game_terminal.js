@@ -1,9 +1,10 @@
 // @ts-check
 // The terminal the page hands the game as `gameTerminal`: the xterm.js
-// screen, the queue of typed bytes, and the narrator told of every wait. It keeps the promise src/platform/web.cpp relies on:
+// screen, the queue of typed bytes, and the narrator told of every wait.
+// It keeps the promise src/platform/web.cpp relies on:
 //
 //   takesEscapes        true: a screen, which takes escape sequences
-//   write(bytes)        shows a Uint8Array at once
+//   write(bytes)        shows a Uint8Array at once, for the narrator to tell
 //   byte(kind, waitMs)  a promise of the next typed byte (UTF-8), 0 to 255;
 //                       with `waitMs`, -2 when none came in that time (0:
 //                       only a byte already queued, as the rest of one key
@@ -11,9 +12,10 @@
 //                       -1. `kind` is what the game waits for: "key",
 //                       "pause" (any key will do) or "line" (a name)
 //   echo(bytes, lineEnded)
-//                       the echo of a name as the game edits it: shown, not
-//                       told (it is what the player typed); `lineEnded` with
-//                       the Enter that answers the wait for the line
+//                       the echo of what the player typed, as the game
+//                       decides it (a key it echoes, a name as it edits
+//                       it): shown, not told; `lineEnded` with the Enter
+//                       that answers the wait for the line
 //
 // Only a wait that has to wait (no `waitMs`) is a wait of the game's: then
 // the page shows what it waits for, and the narrator tells what was written
@@ -47,12 +49,7 @@ export function screenTerminal({ term, queue, tell, waitingFor, answered }) {
       tell.tell();
       const byte = await queue.next();
       waitingFor(null);
-      if (kind !== 'line') {
-        answered(kind);
-        // The game echoes a printable key of a prompt, never at a pause; a
-        // printable first byte is a whole key.
-        tell.answered(kind === 'key' && byte >= 0x20 && byte < 0x7f ? String.fromCharCode(byte) : null);
-      }
+      if (kind !== 'line') answered(kind);
       return byte;
     },
     /**

@@ -1,7 +1,8 @@
 // The terminal the game is handed: what it writes reaches the screen and the
 // narrator; a wait of the game's shows what it waits for, tells what was
-// written, and reports the answer; a name's echo is shown but not told, and
-// its end is the answer. The screen, the narrator and the page's hooks are recorders here.
+// written, and reports the answer; what the game echoes of the player's
+// typing (a key, a name) is shown but not told, and a name's end is the
+// answer. The screen, the narrator and the page's hooks are recorders here.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { screenTerminal } from './game_terminal.js';
@@ -19,7 +20,6 @@ function terminalWithLog() {
     tell: /** @type {any} */ ({
       written: (bytes) => log.push(['narrator written', bytes]),
       tell: () => log.push(['narrator tells']),
-      answered: (echo) => log.push(['narrator answered', echo]),
     }),
     waitingFor: (kind) => log.push(['waiting for', kind]),
     answered: (kind) => log.push(['answered', kind]),
@@ -39,26 +39,24 @@ test('terminal: what the game writes goes to the screen and to the narrator', ()
 });
 
 // A wait of the game's for a byte, answered by what is typed: what the
-// page hears of it, and what the narrator is told the game echoes.
+// page hears of it. The narrator hears nothing of the answer: what the game
+// echoes of it comes by echo().
+/** @type {{ name: string, kind: import('./game_terminal.js').WaitKind, typed: string }[]} */
 const waitCases = [
-  { name: 'a key: the printable key is the echo the narrator leaves out', kind: 'key', typed: '7', echo: '7' },
-  { name: 'a key: a space is printable', kind: 'key', typed: ' ', echo: ' ' },
-  { name: 'a key: ~, the last printable one', kind: 'key', typed: '~', echo: '~' },
-  { name: 'a key: a control key is not echoed', kind: 'key', typed: '\x1f', echo: null },
-  { name: 'a key: Backspace is not echoed', kind: 'key', typed: '\x7f', echo: null },
-  { name: 'a key: an arrow\'s first byte, Escape, is not echoed', kind: 'key', typed: '\x1b[A', echo: null },
-  { name: 'a key: a character beyond ASCII is no single byte to echo', kind: 'key', typed: 'é', echo: null },
-  { name: 'a pause: any key goes on, and the game echoes none', kind: 'pause', typed: '7', echo: null },
+  { name: 'a key: a printable key', kind: 'key', typed: '7' },
+  { name: 'a key: an arrow, whose first byte is Escape', kind: 'key', typed: '\x1b[A' },
+  { name: 'a key: a character beyond ASCII, whose first byte is no character', kind: 'key', typed: 'é' },
+  { name: 'a pause: any key goes on', kind: 'pause', typed: '7' },
 ];
 
-for (const { name, kind, typed, echo } of waitCases) {
+for (const { name, kind, typed } of waitCases) {
   test(`terminal: ${name}`, async () => {
     const { terminal, queue, log } = terminalWithLog();
     const byte = terminal.byte(kind);
     assert.deepEqual(log, [['waiting for', kind], ['narrator tells']]);
     queue.push(typed);
     assert.equal(await byte, encoder.encode(typed)[0]);
-    assert.deepEqual(log.slice(2), [['waiting for', null], ['answered', kind], ['narrator answered', echo]]);
+    assert.deepEqual(log.slice(2), [['waiting for', null], ['answered', kind]]);
   });
 }
 
@@ -80,11 +78,18 @@ test('terminal: the rest of a key (a timed wait) is read quietly: no wait shown,
   assert.deepEqual(log, []);
 });
 
-test('terminal: a name\'s echo is shown and not told, and its end is the answer', () => {
-  const { terminal, log } = terminalWithLog();
-  terminal.echo(encoder.encode('Ann\b'), false);
-  assert.deepEqual(log, [['screen', encoder.encode('Ann\b')]]);
-  log.length = 0;
-  terminal.echo(encoder.encode('\n'), true);
-  assert.deepEqual(log, [['screen', encoder.encode('\n')], ['answered', 'line']]);
-});
+// What the game echoes of the player's typing: shown, never told; only the
+// end of a line is an answer (a key's answer is its wait's).
+const echoCases = [
+  { name: 'a key the game echoes', echo: '7', lineEnded: false, answers: [] },
+  { name: 'a name as the game edits it', echo: 'Ann\b', lineEnded: false, answers: [] },
+  { name: 'the Enter that ends a name', echo: '\n', lineEnded: true, answers: [['answered', 'line']] },
+];
+
+for (const { name, echo, lineEnded, answers } of echoCases) {
+  test(`terminal: the echo of ${name} is shown and not told`, () => {
+    const { terminal, log } = terminalWithLog();
+    terminal.echo(encoder.encode(echo), lineEnded);
+    assert.deepEqual(log, [['screen', encoder.encode(echo)], ...answers]);
+  });
+}

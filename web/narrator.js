@@ -4,8 +4,9 @@
 // the telling is reduced: escape sequences, blank lines and lines of box
 // border go, a box's side asterisks are trimmed, the title picture is the
 // game's name, and the banner on top of every screen (the game's name
-// again, given as `banner`, the lines the game draws) is left out. The key
-// the game echoes after an answer was just typed, so it is not told again.
+// again, given as `banner`, the lines the game draws) is left out. What the
+// game echoes of the player's typing never comes here (the game hands it
+// to the screen alone), so nothing the player just typed is told back.
 
 const titleArt = /^[ N|_\\/]+$/;
 
@@ -49,24 +50,13 @@ export function narration(banner) {
   const bannerLines = new Set(banner.map((line) => insideBox(line.trim())).filter((line) => line !== ''));
   const decoder = new TextDecoder();
   let text = '';
-  /** @type {string | null} */
-  let echo = null;
   return {
     /** @param {Uint8Array} bytes what the game wrote */
     written(bytes) {
-      let piece = decoder.decode(bytes, { stream: true });
-      if (echo !== null && piece !== '') {
-        if (piece.startsWith(echo)) piece = piece.slice(echo.length);
-        echo = null;
-      }
-      text += piece
+      text += decoder.decode(bytes, { stream: true })
         .replace(/\x1b\[[0-?]*[ -/]*[@-~]/g, '')
         .replace(/\x1b./g, '')
         .replace(/[\f\r]/g, '\n');
-    },
-    /** @param {string | null} echoed what the game will echo of the answer */
-    answered(echoed) {
-      echo = echoed;
     },
     /** The lines written since the last call, to tell. */
     take() {
@@ -76,7 +66,6 @@ export function narration(banner) {
     },
     reset() {
       text = '';
-      echo = null;
     },
   };
 }
@@ -91,7 +80,6 @@ export function narrator(region, banner) {
   const told = narration(banner);
   return {
     written: told.written,
-    answered: told.answered,
     tell() {
       const lines = told.take();
       if (lines.length === 0) return;

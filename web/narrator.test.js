@@ -56,15 +56,6 @@ test('narrator: escape sequences, CR and blank lines are not told', () => {
   assert.deepEqual(told('\x1b[93;44m\x1b[H\x1b[2J\x1b[3JHello\r\n\n\x1b[Aagain\n')[0], ['Hello', 'again']);
 });
 
-test('narrator: the key the game echoes after an answer is not told again', () => {
-  const narrator = narration(bannerLines);
-  narrator.written(new TextEncoder().encode('Pick again: '));
-  assert.deepEqual(narrator.take(), ['Pick again:']);
-  narrator.answered('9');
-  narrator.written(new TextEncoder().encode('9\nThat is not a valid choice!\n'));
-  assert.deepEqual(narrator.take(), ['That is not a valid choice!']);
-});
-
 test('narrator: a character cut between two writes is never garbled', () => {
   const bytes = new TextEncoder().encode('Zoë, pick\n');
   assert.deepEqual(told(bytes.subarray(0, 3), bytes.subarray(3)), [['Zo'], ['ë, pick']]);
@@ -84,34 +75,9 @@ for (const { name, written, lines } of textCases) {
   test(`narrator: ${name}`, () => assert.deepEqual(told(written)[0], lines));
 }
 
-// The memory of the last answer: each step writes, answers (the echo the
-// game will write) or takes what is told.
-const echoCases = [
-  { name: 'the echo is left out once: the same key written later is told',
-    steps: [['answer', '9'], ['write', '9\nBad\n'], ['take', ['Bad']], ['write', '9 lives\n'], ['take', ['9 lives']]] },
-  { name: 'a write that does not begin with the echo is told whole, and the echo forgotten',
-    steps: [['answer', '9'], ['write', 'Pick again\n'], ['write', '9\n'], ['take', ['Pick again', '9']]] },
-  { name: 'an empty write keeps the echo for the next one',
-    steps: [['answer', 'x'], ['write', ''], ['write', 'x\nNext\n'], ['take', ['Next']]] },
-  { name: 'an answer the game does not echo (a pause) leaves the text whole',
-    steps: [['answer', null], ['write', '1 point\n'], ['take', ['1 point']]] },
-];
-
-for (const { name, steps } of echoCases) {
-  test(`narrator: ${name}`, () => {
-    const narrator = narration(bannerLines);
-    for (const [step, value] of steps) {
-      if (step === 'answer') narrator.answered(value);
-      else if (step === 'write') narrator.written(new TextEncoder().encode(value));
-      else assert.deepEqual(narrator.take(), value);
-    }
-  });
-}
-
-test('narrator: a reset forgets what was written and the echo awaited', () => {
+test('narrator: a reset forgets what was written', () => {
   const narrator = narration(bannerLines);
   narrator.written(new TextEncoder().encode('Old game\n'));
-  narrator.answered('3');
   narrator.reset();
   narrator.written(new TextEncoder().encode('3 players\n'));
   assert.deepEqual(narrator.take(), ['3 players']);

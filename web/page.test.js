@@ -309,24 +309,12 @@ test('narrator: a wait with nothing new leaves the last telling in place', () =>
   assert.deepEqual(paragraphs(region), ['Pick a number:']);
 }));
 
-test('narrator: the answer\'s echo is not told again', () => onPage((page) => {
-  const region = page.byId('spoken');
-  const tell = narrator(region, []);
-  tell.written(encoder.encode('(1/2) '));
-  tell.tell();
-  tell.answered('2');
-  tell.written(encoder.encode('2\nTwo players.\n'));
-  tell.tell();
-  assert.deepEqual(paragraphs(region), ['Two players.']);
-}));
-
-test('narrator: a reset (a new game) empties the region and forgets what was written and answered', () => onPage((page) => {
+test('narrator: a reset (a new game) empties the region and forgets what was written', () => onPage((page) => {
   const region = page.byId('spoken');
   const tell = narrator(region, []);
   tell.written(encoder.encode('The game has ended.\n'));
   tell.tell();
   tell.written(encoder.encode('Unseen\n'));
-  tell.answered('9');
   tell.reset();
   assert.deepEqual(paragraphs(region), []);
   tell.written(encoder.encode('9 lives\n'));

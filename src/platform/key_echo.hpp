@@ -33,16 +33,24 @@ void pause_for_any_key(KeyWait wait_for_key) {
   write_text("\n");
 }
 
-// Waits for one key, echoes it when it is printable ASCII, and gives its
-// code.
-template <typename KeyWait>
-int read_echoed_key(KeyWait wait_for_key) {
+// Waits for one key, hands its echo to `show_echo` (a callable taking a
+// std::string_view) when the key is printable ASCII, and gives its code. A
+// screen that keeps the player's text apart from the game's (the page, whose
+// narrator tells only the game's) shows the echo its own way.
+template <typename KeyWait, typename ShowEcho>
+int read_echoed_key(KeyWait wait_for_key, ShowEcho show_echo) {
   const int key = wait_for_key();
   if (echoes_key(key)) {
     const char echo = static_cast<char>(key);
-    write_text(std::string_view(&echo, 1));
+    show_echo(std::string_view(&echo, 1));
   }
   return key;
+}
+
+// The same, the echo written with the game's text.
+template <typename KeyWait>
+int read_echoed_key(KeyWait wait_for_key) {
+  return read_echoed_key(wait_for_key, [](std::string_view echo) { write_text(echo); });
 }
 
 }  // namespace platform

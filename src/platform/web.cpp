@@ -17,10 +17,13 @@
 //                       offer a Continue button) or "line" (a name)
 //   echo(bytes, lineEnded)
 //                       on a screen only: shows a Uint8Array at once, the
-//                       echo of a name being typed, which is the player's
+//                       echo of what the player typed (a key the game
+//                       echoes, a name being edited), which is the player's
 //                       own text and not the game's to tell; `lineEnded`
 //                       true with the echo of the Enter that answers the
-//                       wait for a line
+//                       wait for a line. The game alone decides what is
+//                       echoed (key_echo.hpp, line_editor.hpp), and every
+//                       echo comes this way, never through write
 //
 // On a screen the bytes of one key press arrive together, so a byte that
 // "follows at once" is one already queued. From a pipe every byte is a key
@@ -157,8 +160,17 @@ void pause_console() {
   pause_for_any_key([] { return await_key(Wait::pause); });
 }
 
+// On a screen a key's echo is the player's text, told apart from the
+// game's; a pipe has only the one stream.
 int read_key() {
-  return read_echoed_key([] { return await_key(Wait::key); });
+  return read_echoed_key([] { return await_key(Wait::key); },
+                         [](std::string_view shown) {
+                           if (takes_escapes()) {
+                             echo(shown, false);
+                           } else {
+                             write_text(shown);
+                           }
+                         });
 }
 
 std::string read_line() { return takes_escapes() ? read_edited_line() : read_piped_line(); }

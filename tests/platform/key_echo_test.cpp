@@ -1,6 +1,6 @@
 // Which keys the game echoes where it writes the echo itself: printable
 // ASCII, space and tilde included, and nothing that could move the cursor
-// or garble the screen.
+// or garble the screen; and a key read hands over that echo and no other.
 
 #include "platform/key_echo.hpp"
 
@@ -8,6 +8,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -22,6 +23,22 @@ void PrintTo(const EchoCase& echo_case, std::ostream* out) { *out << echo_case.l
 class KeyEcho : public testing::TestWithParam<EchoCase> {};
 
 TEST_P(KeyEcho, ShowsPrintableAsciiAlone) { EXPECT_EQ(platform::echoes_key(GetParam().code), GetParam().echoed); }
+
+// A key read gives the key, and hands the screen exactly the echo the rule
+// allows: the key itself, once, or nothing at all.
+TEST_P(KeyEcho, ReadKeyHandsOverItsEcho) {
+  const int code = GetParam().code;
+  std::string shown;
+  int shows = 0;
+  const int key = platform::read_echoed_key([code] { return code; },
+                                            [&](std::string_view echo) {
+                                              shown += echo;
+                                              ++shows;
+                                            });
+  EXPECT_EQ(key, code);
+  EXPECT_EQ(shown, GetParam().echoed ? std::string(1, static_cast<char>(code)) : std::string());
+  EXPECT_EQ(shows, GetParam().echoed ? 1 : 0);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, KeyEcho,
