@@ -10,35 +10,18 @@
 // puppeteer-core.
 'use strict';
 
-const { describe, test: nodeTest, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const driver = require('../support/page_driver');
+const { browserHarness } = require('../support/browser_harness');
 
 const {
   waitForScreen, waitForText, waitForMenu, waitForTurn, waitForPauseOrMove, movePrompt, pausePrompt, lastLine,
 } = driver;
 
-let site;
-let chromium;
+const harness = browserHarness();
+const { test } = harness;
 
-before(async () => {
-  site = await driver.serveSite(process.env.SITE_DIR);
-  chromium = await driver.launchChromium(process.env.CHROMIUM);
-});
-
-after(async () => {
-  if (chromium) await chromium.close();
-  if (site) await site.close();
-});
-
-// The tests run side by side, each in pages of its own in the one browser:
-// much of a game's time goes on waiting, for its own waits (the title, the
-// farewell) and for the page between keys.
-const sideBySide = 4;
-const tests = [];
-function test(name, body) {
-  tests.push({ name, body });
-}
+/** @typedef {import('puppeteer-core').Page} Page */
 
 // A character typed on a keyboard that has it, as on a French layout: the
 // key events such a key sends, given to the terminal's text field.
@@ -105,10 +88,8 @@ async function quitAndSeeTheEnd(page) {
   });
 }
 
-async function openGame() {
-  const { page, problems } = await driver.openPage(chromium.browser);
-  await page.goto(`${site.origin}/`);
-  return { page, problems };
+function openGame() {
+  return harness.openSite();
 }
 
 test('the page: title, language, the line on keys, an 80 by 25 terminal with focus, centred', async () => {
@@ -686,7 +667,7 @@ test('a screen reader hears the title as the name, the menu, each move and the M
 
 test('the page says "Loading…" until the game\'s module is ready', async () => {
   // A profile of its own: no service worker from the other tests answers.
-  const context = await chromium.browser.createBrowserContext();
+  const context = await harness.browser.createBrowserContext();
   const { page, problems } = await driver.openPage(context);
   await page.setRequestInterception(true);
   let releaseModule;
@@ -695,7 +676,7 @@ test('the page says "Loading…" until the game\'s module is ready', async () =>
     if (request.url().endsWith('/tallyquibble.wasm')) moduleHeld.then(() => request.continue());
     else request.continue();
   });
-  await page.goto(`${site.origin}/`, { waitUntil: 'domcontentloaded' });
+  await page.goto(`${harness.origin}/`, { waitUntil: 'domcontentloaded' });
   await page.waitForFunction(() => document.body.dataset.layout !== undefined);  // the page's script ran
   assert.equal(await page.evaluate(() => document.getElementById('game-state').textContent), 'Loading…');
   releaseModule();
@@ -706,8 +687,8 @@ test('the page says "Loading…" until the game\'s module is ready', async () =>
 });
 
 test('opened from disk, the page says it must be served, and how', async () => {
-  const { page } = await driver.openPage(chromium.browser);
-  const folder = require('node:path').resolve(process.env.SITE_DIR);
+  const { page } = await driver.openPage(harness.browser);
+  const folder = require('node:path').resolve(String(process.env.SITE_DIR));
   await page.goto(`file://${folder}/index.html`);
   const said = await page.evaluate(() => document.getElementById('game-state').textContent);
   assert.match(said, /must be served/);
@@ -716,6 +697,4 @@ test('opened from disk, the page says it must be served, and how', async () => {
   await page.close();
 });
 
-describe('at a desk', { concurrency: sideBySide }, () => {
-  for (const { name, body } of tests) nodeTest(name, body);
-});
+harness.run('at a desk');

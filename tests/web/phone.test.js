@@ -7,36 +7,21 @@
 // puppeteer-core and axe-core. RELEASE: the project's version.
 'use strict';
 
-const { describe, test: nodeTest, before, after } = require('node:test');
+const fs = require('node:fs');
 const assert = require('node:assert/strict');
 const { KnownDevices } = require('puppeteer-core');
 const driver = require('../support/page_driver');
+const { browserHarness } = require('../support/browser_harness');
 
 const {
   waitForScreen, waitForText, waitForMenu, waitForTurn, waitForPauseOrMove, movePrompt, pausePrompt, lastLine,
 } = driver;
 
-let site;
-let chromium;
+const harness = browserHarness();
+const { test } = harness;
 
-before(async () => {
-  site = await driver.serveSite(process.env.SITE_DIR);
-  chromium = await driver.launchChromium(process.env.CHROMIUM);
-});
-
-after(async () => {
-  if (chromium) await chromium.close();
-  if (site) await site.close();
-});
-
-// The tests run side by side, each in pages of its own in the one browser:
-// much of a game's time goes on waiting, for its own waits (the title, the
-// farewell) and for the page between keys.
-const sideBySide = 4;
-const tests = [];
-function test(name, body) {
-  tests.push({ name, body });
-}
+/** @typedef {import('puppeteer-core').Page} Page */
+/** @typedef {{ userAgent: string | null, viewport: import('puppeteer-core').Viewport }} Profile */
 
 const androidAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) ' +
   'Chrome/120.0.0.0 Mobile Safari/537.36';
@@ -68,13 +53,22 @@ const profiles = {
   'desk 1920x1080': desk(1920, 1080),
 };
 
-async function openAs(profileName, { context = chromium.browser, origin = site.origin } = {}) {
+// The site opened in a page that has the profile's screen (and user agent)
+// from the start.
+/**
+ * @param {string} profileName
+ * @param {{ context?: import('puppeteer-core').BrowserContext, origin?: string }} [where]
+ */
+function openAs(profileName, { context, origin } = {}) {
   const profile = profiles[profileName];
-  const { page, problems } = await driver.openPage(context);
-  if (profile.userAgent) await page.setUserAgent(profile.userAgent);
-  await page.setViewport(profile.viewport);
-  await page.goto(`${origin}/`);
-  return { page, problems };
+  return harness.openSite({
+    context,
+    origin,
+    async prepare(page) {
+      if (profile.userAgent) await page.setUserAgent(profile.userAgent);
+      await page.setViewport(profile.viewport);
+    },
+  });
 }
 
 // What fits and what shows, measured in the page.
@@ -139,10 +133,16 @@ function assertFits(facts, width, height, touch) {
   }
 }
 
+// axe-core's source is evaluated through the driver, not added as a script
+// element: a page whose Content-Security-Policy allows only its own scripts
+// would refuse an inline one.
+const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+/** @param {Page} page */
 async function axeViolations(page) {
-  await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+  await page.evaluate(axeSource);
   const result = await page.evaluate(async () => {
-    const found = await window.axe.run(document);
+    const found = await /** @type {typeof import('axe-core')} */ (window.axe).run(document);
     return found.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(' ')}`);
   });
   return result;
@@ -297,8 +297,8 @@ test('one player against the Monkey by taps alone, on a Pixel 7', async () => {
 
 // ---- Offline: a server of its own, stopped after the first visit.
 test('after one visit the game loads and plays with the server gone and the network off', async () => {
-  const ownSite = await driver.serveSite(process.env.SITE_DIR);
-  const context = await chromium.browser.createBrowserContext();
+  const ownSite = await driver.serveSite(String(process.env.SITE_DIR));
+  const context = await harness.browser.createBrowserContext();
   try {
     const { page, problems } = await openAs('Pixel 7', { context, origin: ownSite.origin });
     await waitForMenu(page);
@@ -322,13 +322,13 @@ test('after one visit the game loads and plays with the server gone and the netw
 // A new release: its worker fills its own cache beside the old one while a
 // game goes on, and takes over only at the start of a later visit.
 test('a new release replaces the old cache at a later visit, never in the middle of a game', async () => {
-  const fs = require('node:fs');
   const os = require('node:os');
   const path = require('node:path');
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tallyquibble-site-'));
   fs.cpSync(process.env.SITE_DIR, folder, { recursive: true });
   const ownSite = await driver.serveSite(folder);
-  const context = await chromium.browser.createBrowserContext();
+  const context = await harness.browser.createBrowserContext();
+  /** @param {Page} page */
   const cacheNames = (page) => page.evaluate(() => caches.keys());
   try {
     const { page: playing, problems } = await openAs('desk 1280x800', { context, origin: ownSite.origin });
@@ -421,6 +421,4 @@ test('the page can be installed: its manifest and icons', async () => {
   await page.close();
 });
 
-describe('on phones, tablets and desks', { concurrency: sideBySide }, () => {
-  for (const { name, body } of tests) nodeTest(name, body);
-});
+harness.run('on phones, tablets and desks');
