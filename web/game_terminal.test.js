@@ -12,13 +12,14 @@ const encoder = new TextEncoder();
 
 // Every call on the screen, the narrator and the page's hooks, in order.
 function terminalWithLog() {
+  /** @type {unknown[][]} */
   const log = [];
   const queue = inputQueue();
   const terminal = screenTerminal({
-    term: /** @type {any} */ ({ write: (data) => log.push(['screen', data]) }),
+    term: /** @type {any} */ ({ write: /** @param {Uint8Array} data */ (data) => log.push(['screen', data]) }),
     queue,
     tell: /** @type {any} */ ({
-      written: (bytes) => log.push(['narrator written', bytes]),
+      written: /** @param {Uint8Array} bytes */ (bytes) => log.push(['narrator written', bytes]),
       tell: () => log.push(['narrator tells']),
     }),
     waitingFor: (kind) => log.push(['waiting for', kind]),

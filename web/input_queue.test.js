@@ -69,16 +69,20 @@ test('input: clear forgets a finished game\'s reader: what is typed next is the 
 // Timers that run out only when the test says.
 function heldTimers() {
   const real = { setTimeout: globalThis.setTimeout, clearTimeout: globalThis.clearTimeout };
+  /** @type {(() => void)[]} */
   const made = [];
   const pending = new Set();
-  globalThis.setTimeout = (callback) => {
+  globalThis.setTimeout = /** @type {any} */ (/** @param {() => void} callback */ (callback) => {
     made.push(callback);
     pending.add(made.length);
     return made.length;
-  };
-  globalThis.clearTimeout = (id) => pending.delete(id);
+  });
+  globalThis.clearTimeout = /** @type {any} */ (/** @param {number} id */ (id) => pending.delete(id));
   return {
-    /** The time of the nth timer made (from 1) runs out, if it still runs. */
+    /**
+     * The time of the nth timer made (from 1) runs out, if it still runs.
+     * @param {number} id
+     */
     runOut(id) {
       if (pending.delete(id)) made[id - 1]();
     },

@@ -32,7 +32,11 @@ const encoder = new TextEncoder();
 // but its own promises.
 const gameCode = await WebAssembly.compile(Uint8Array.of(0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00));
 
-/** Waits, an event-loop turn at a time, for something the page does. */
+/**
+ * Waits, an event-loop turn at a time, for something the page does.
+ * @param {() => boolean} done
+ * @param {string} what
+ */
 async function until(done, what) {
   for (let turn = 0; turn < 500; turn += 1) {
     if (done()) return;
@@ -44,28 +48,36 @@ async function until(done, what) {
 // A stand-in for xterm.js's Terminal: what the page gives it and does with
 // it. Its screen takes 0.6 by 1.2 px a column and row per px of text.
 class FakeTerminal {
+  /** @type {FakeTerminal[]} */
   static made = [];
 
+  /** @param {{ cols: number, rows: number, fontSize: number } & Record<string, unknown>} options */
   constructor(options) {
     this.options = { ...options };
     this.cols = options.cols;
     this.rows = options.rows;
+    /** @type {string[]} */
     this.written = [];
     this.resets = 0;
+    /** @type {HTMLElement | null} */
+    this.host = null;
+    this.textarea = document.createElement('textarea');
     FakeTerminal.made.push(this);
   }
 
+  /** @param {HTMLElement} host */
   open(host) {
     this.host = host;
-    this.textarea = document.createElement('textarea');
     const screen = document.createElement('div');
     screen.className = 'xterm-screen';
     host.append(this.textarea, screen);
+    /** @param {() => number} value */
     const size = (value) => ({ get: value, configurable: true });
     Object.defineProperty(screen, 'offsetWidth', size(() => this.cols * 0.6 * this.options.fontSize));
     Object.defineProperty(screen, 'offsetHeight', size(() => this.rows * 1.2 * this.options.fontSize));
   }
 
+  /** @param {string | Uint8Array} data */
   write(data) {
     this.written.push(typeof data === 'string' ? data : new TextDecoder().decode(data));
   }
@@ -74,6 +86,10 @@ class FakeTerminal {
     this.resets += 1;
   }
 
+  /**
+   * @param {number} columns
+   * @param {number} rows
+   */
   resize(columns, rows) {
     this.cols = columns;
     this.rows = rows;
@@ -92,24 +108,29 @@ class FakeTerminal {
   }
 }
 
+/** @typedef {(terminal: any, run: number) => Promise<unknown>} Play */
+
+let starts = 0;
 /**
  * Starts the page: the entry imported afresh on a new page whose game, run
  * after run, is `play(terminal, run)`. `code` is the game's compiled code
  * (a rejected promise: it failed to load); `touch` whether the screen is
  * one; `serviceWorker` the browser's, if it has one.
+ * @param {{ play: Play, code?: Promise<WebAssembly.Module>, touch?: boolean, serviceWorker?: object }} setting
  */
-let starts = 0;
 async function startPage({ play, code = Promise.resolve(gameCode), touch = false, serviceWorker }) {
   const page = openPage();
   // A desk's screen of 1000 by 726 px, all of it the terminal's.
   page.setViewport({ width: 1000, height: 726 });
-  page.document.querySelector('main').setAttribute('style', 'padding: 0px; row-gap: 0px');
+  page.find('main').setAttribute('style', 'padding: 0px; row-gap: 0px');
   const box = page.byId('terminal-box');
-  page.lay(box, { width: () => box.querySelector('.xterm-screen')?.offsetWidth ?? 0 });
+  page.lay(box, { width: () => /** @type {HTMLElement | null} */ (box.querySelector('.xterm-screen'))?.offsetWidth ?? 0 });
   FakeTerminal.made = [];
   let reloads = 0;
   Object.defineProperty(globalThis, 'location', { value: { reload: () => { reloads += 1; } }, configurable: true });
+  /** @type {any[]} */
   const runs = [];
+  /** @type {unknown[][]} */
   const logged = [];
   const { window } = page;
   window.Terminal = FakeTerminal;
@@ -120,12 +141,19 @@ async function startPage({ play, code = Promise.resolve(gameCode), touch = false
   // As Emscripten's factory does: the module is ready once the page's
   // instantiateWasm hands it the instance; main, a function that waits for
   // keys, must be called with async.
-  window.createTallyquibble = async (settings) => {
+  window.createTallyquibble = async (/** @type {any} */ settings) => {
     const run = runs.length + 1;
     runs.push(settings);
     const instance = await new Promise((resolve) => settings.instantiateWasm({}, resolve));
     if (!(instance instanceof WebAssembly.Instance)) throw new Error('no instance');
     return {
+      /**
+       * @param {string} name
+       * @param {string} returns
+       * @param {string[]} types
+       * @param {unknown[]} args
+       * @param {{ async?: boolean }} [options]
+       */
       ccall(name, returns, types, args, options) {
         if (name !== 'main' || !options || options.async !== true) throw new Error('main is called with async');
         return play(settings.gameTerminal, run);
@@ -148,12 +176,16 @@ async function startPage({ play, code = Promise.resolve(gameCode), touch = false
     get reloads() {
       return reloads;
     },
-    /** A key pressed in the terminal's field. */
+    /**
+     * A key pressed in the terminal's field.
+     * @param {string} key
+     */
     press(key) {
       term.textarea.dispatchEvent(new window.KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
     },
+    /** @param {string} selector */
     tap(selector) {
-      page.document.querySelector(selector).dispatchEvent(new window.MouseEvent('click', { bubbles: true }));
+      page.find(selector).dispatchEvent(new window.MouseEvent('click', { bubbles: true }));
     },
     // Not before the game has loaded (or failed to): a page closed under a
     // loading game would hear of it later.
@@ -170,14 +202,21 @@ async function startPage({ play, code = Promise.resolve(gameCode), touch = false
 
 // A game that asks for keys, a name and a pause as the test says and tells
 // the test what it read. Each step: [kind, what it writes first].
+/**
+ * @param {[import('./game_terminal.js').WaitKind, string][]} steps
+ * @param {{ ending?: (run: number) => unknown }} [options]
+ */
 function scriptedGame(steps, { ending = () => 0 } = {}) {
+  /** @type {string[]} */
   const read = [];
+  /** @type {Play} */
   const play = async (terminal, run) => {
     for (const [kind, text] of steps) {
       terminal.write(encoder.encode(text));
       if (kind === 'line') {
         // A line as the game reads one, each key echoed and Enter its end
         // and answer; bounded: a page whose reads never wait must not spin here.
+        /** @type {number[]} */
         const line = [];
         for (let byte = await terminal.byte('line'); byte !== 0x0d; byte = await terminal.byte('line')) {
           if (line.length === 64) throw new Error('a line of 64 keys and no end');
@@ -269,6 +308,10 @@ test('main: a game played by keys and taps, its waits shown and told, its end, a
   }
 });
 
+/**
+ * @type {{ name: string, ending?: () => unknown, code?: () => Promise<WebAssembly.Module>, state: string,
+ *   logged: number }[]}
+ */
 const endingCases = [
   { name: 'a game that calls exit has ended', ending: () => Promise.reject(Object.assign(new Error('exit(0)'), { name: 'ExitStatus', status: 0 })),
     state: 'The game has ended.', logged: 0 },
@@ -347,7 +390,9 @@ for (const { name, touch, focused } of focusCases) {
 function updatedSite() {
   const worker = Object.assign(new EventTarget(), {
     state: 'installed',
+    /** @type {unknown[]} */
     messages: [],
+    /** @param {unknown} message */
     postMessage(message) {
       this.messages.push(message);
     },

@@ -6,10 +6,13 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { narration } from './narrator.js';
 
-const { bannerLines } = await import(new URL(process.env.BANNER_MODULE ?? '', `file://${process.cwd()}/`).href);
+const { bannerLines } = /** @type {typeof import('./banner.js')} */ (
+  await import(new URL(process.env.BANNER_MODULE ?? '', `file://${process.cwd()}/`).href));
+/** @param {string} name */
 const transcript = (name) => fs.readFileSync(new URL(`../tests/e2e/transcripts/${name}`, import.meta.url));
 
 // The lines told at each wait, given the bytes the game wrote between them.
+/** @param {...(string | Uint8Array)} pieces */
 function told(...pieces) {
   const narrator = narration(bannerLines);
   return pieces.map((piece) => {
@@ -19,6 +22,7 @@ function told(...pieces) {
 }
 
 // The screens of a transcript, cut at each clear (a form feed).
+/** @param {string} name */
 function screens(name) {
   return transcript(name).toString('utf8').split('\f');
 }

@@ -8,15 +8,19 @@ import { keepSiteOffline } from './offline.js';
 
 // A browser that has a worker `controller` for this page (or none: the first
 // visit) and, after registering, a newer worker waiting (or none).
+/** @param {{ controller: boolean, waiting: boolean }} found */
 function browser({ controller, waiting }) {
+  /** @type {{ registered: string[], messages: unknown[], reloads: number }} */
   const seen = { registered: [], messages: [], reloads: 0 };
-  const worker = waiting ? Object.assign(new EventTarget(), {
+  const worker = Object.assign(new EventTarget(), {
     state: 'installed',
+    /** @param {unknown} message */
     postMessage: (message) => seen.messages.push(message),
-  }) : null;
+  });
+  /** @param {string} url */
   const register = async (url) => {
     seen.registered.push(url);
-    return { waiting: worker };
+    return { waiting: waiting ? worker : null };
   };
   Object.defineProperty(globalThis, 'navigator', {
     value: { serviceWorker: { register, controller: controller ? {} : null } }, configurable: true,
@@ -24,7 +28,10 @@ function browser({ controller, waiting }) {
   Object.defineProperty(globalThis, 'location', {
     value: { reload: () => { seen.reloads += 1; } }, configurable: true,
   });
-  /** The waiting worker moves on to `state`. */
+  /**
+   * The waiting worker moves on to `state`.
+   * @param {string} state
+   */
   const becomes = (state) => {
     worker.state = state;
     worker.dispatchEvent(new Event('statechange'));

@@ -37,9 +37,10 @@ const tapCases = [
 
 for (const { name, target, sent } of tapCases) {
   test(`pad: ${name}`, () => onPage((page) => {
+    /** @type {string[]} */
     const taps = [];
     listenToPad(page.byId('pad'), (text) => taps.push(text));
-    page.document.querySelector(target).dispatchEvent(new page.window.MouseEvent('click', { bubbles: true }));
+    page.find(target).dispatchEvent(new page.window.MouseEvent('click', { bubbles: true }));
     assert.deepEqual(taps, sent);
   }));
 }
@@ -53,6 +54,8 @@ for (const { name, target, sent } of tapCases) {
 // 34 px down (10 + 20 + 4).
 const cell = { width: 0.6, height: 1.2 };
 
+// A stand-in for the xterm.js terminal: the fit reads and sets no more.
+/** @returns {any} */
 function fakeTerminal() {
   return {
     cols: 80,
@@ -69,35 +72,49 @@ function fakeTerminal() {
   };
 }
 
+/** @typedef {{ width?: number, height?: number, shown?: boolean }} Layout */
+
 /**
  * Lays the page out for a screen: the viewport, and the pad and status
  * below or beside the terminal (the pad hidden but on a touch screen).
+ * @param {ReturnType<typeof openPage>} page
+ * @param {ReturnType<typeof fakeTerminal>} term
+ * @param {{ viewport: { width: number, height: number, clientWidth?: number }, pad?: Layout, status?: Layout }} layout
  */
 function layOut(page, term, { viewport, pad = { shown: false }, status = { height: 30 } }) {
   page.setViewport(viewport);
-  page.document.querySelector('main').setAttribute('style', 'padding: 10px 12px 20px 8px; row-gap: 6px');
-  let screen = page.document.querySelector('#terminal .xterm-screen');
+  page.find('main').setAttribute('style', 'padding: 10px 12px 20px 8px; row-gap: 6px');
+  let screen = /** @type {HTMLElement | null} */ (page.document.querySelector('#terminal .xterm-screen'));
   if (!screen) {
     screen = page.document.createElement('div');
     screen.className = 'xterm-screen';
     page.byId('terminal').append(screen);
   }
+  const cells = screen;
   // The cells take what the terminal's columns and text size make.
   page.lay(screen, {
     width: () => term.cols * cell.width * term.options.fontSize,
     height: () => term.rows * cell.height * term.options.fontSize,
   });
-  page.lay(page.byId('terminal-box'), { width: () => screen.offsetWidth + 4 });
-  page.lay(page.document.querySelector('header'), { height: 50 });
+  page.lay(page.byId('terminal-box'), { width: () => cells.offsetWidth + 4 });
+  page.lay(page.find('header'), { height: 50 });
   page.lay(page.byId('pad'), pad);
   page.lay(page.byId('status'), status);
 }
 
-/** A (pointer: coarse) query whose answer the test sets. */
+/**
+ * A (pointer: coarse) query whose answer the test sets.
+ * @param {boolean} matches
+ * @returns {MediaQueryList}
+ */
 function touchQuery(matches) {
-  return Object.assign(new EventTarget(), { matches });
+  return /** @type {any} */ (Object.assign(new EventTarget(), { matches }));
 }
 
+/**
+ * @type {{ name: string, touch: boolean, viewport: { width: number, height: number, clientWidth?: number },
+ *   pad?: Layout, layout: string, columns: number, fontSize: number }[]}
+ */
 const screenCases = [
   { name: 'a desk, the height decides: 726 - 34 - (50 + 6) - (30 + 6) = 600 px for 25 rows of 1.2, 20 px',
     touch: false, viewport: { width: 1000, height: 726 }, layout: 'desk', columns: 80, fontSize: 20 },
@@ -145,7 +162,7 @@ test('fit: a resize or a turned screen refits once, at the next frame, and again
   assert.equal(term.options.fontSize, 14);
 
   // Now a touch screen, held upright: the pad goes under the terminal.
-  touch.matches = true;
+  /** @type {{ matches: boolean }} */ (touch).matches = true;
   layOut(page, term, { viewport: { width: 800, height: 1000 }, pad: { width: 800, height: 500 } });
   touch.dispatchEvent(new Event('change'));
   assert.equal(page.framesAsked, 1);
@@ -170,10 +187,16 @@ const fieldEventTypes = ['keydown', 'keypress', 'keyup', 'beforeinput', 'input',
 
 // The terminal's text field inside its element, as xterm.js makes it, with
 // a listener of its own standing for xterm.js's.
+/**
+ * @param {ReturnType<typeof openPage>} page
+ * @param {{ selection?: boolean }} [options]
+ */
 function typingPage(page, { selection = false } = {}) {
   const field = page.document.createElement('textarea');
   page.byId('terminal').append(field);
+  /** @type {string[]} */
   const sent = [];
+  /** @type {string[]} */
   const xtermSaw = [];
   for (const type of fieldEventTypes) field.addEventListener(type, () => xtermSaw.push(type));
   const term = { textarea: field, hasSelection: () => selection };
@@ -183,6 +206,13 @@ function typingPage(page, { selection = false } = {}) {
 
 // One event on the field. `typed` is the text the browser puts into the
 // field before the event comes.
+/** @typedef {[string, object?, string?]} FieldStep */
+/**
+ * @param {ReturnType<typeof openPage>} page
+ * @param {HTMLTextAreaElement} field
+ * @param {FieldStep} step
+ * @returns {Event}
+ */
 function fieldEvent(page, field, [type, fields = {}, typed = '']) {
   field.value += typed;
   const init = { bubbles: true, cancelable: true, ...fields };
@@ -191,6 +221,10 @@ function fieldEvent(page, field, [type, fields = {}, typed = '']) {
   return page.event(type, fields);
 }
 
+/**
+ * @type {{ name: string, field?: string, selection?: boolean, events: FieldStep[], sent: string[],
+ *   prevented: boolean[], after?: string }[]}
+ */
 const typingCases = [
   { name: 'a printable key is sent at its press, and nothing else comes of it',
     events: [['keydown', { key: 'a' }], ['keypress', { key: 'a' }], ['keyup', { key: 'a' }]],
@@ -271,6 +305,7 @@ test('typing: events on the terminal\'s other elements are left alone', () => on
   const { sent } = typingPage(page);
   const other = page.document.createElement('div');
   page.byId('terminal').append(other);
+  /** @type {string[]} */
   const seen = [];
   other.addEventListener('keydown', () => seen.push('keydown'));
   other.addEventListener('input', () => seen.push('input'));
@@ -285,6 +320,7 @@ test('typing: events on the terminal\'s other elements are left alone', () => on
 // --- The live region ----------------------------------------------------------
 
 const encoder = new TextEncoder();
+/** @param {HTMLElement} region */
 const paragraphs = (region) => [...region.querySelectorAll('p')].map((p) => p.textContent);
 
 test('narrator: each wait tells what was written since in the live region, a line a paragraph', () => onPage((page) => {

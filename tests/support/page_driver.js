@@ -12,6 +12,7 @@ const path = require('node:path');
 const zlib = require('node:zlib');
 const puppeteer = require('puppeteer-core');
 
+/** @type {Record<string, string>} */
 const contentTypes = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -26,9 +27,14 @@ const contentTypes = {
 // Serves the files of one folder, nothing below or above it, on an
 // ephemeral port of the loopback interface; with `gzip`, compressed for a
 // browser that takes it, as most web hosts serve a site.
+/**
+ * @param {string} folder
+ * @param {{ gzip?: boolean }} [options]
+ * @returns {Promise<{ origin: string, close: () => Promise<void> }>}
+ */
 function serveSite(folder, { gzip = false } = {}) {
   const server = http.createServer((request, response) => {
-    const name = new URL(request.url, 'http://localhost').pathname.slice(1) || 'index.html';
+    const name = new URL(request.url ?? '/', 'http://localhost').pathname.slice(1) || 'index.html';
     if (name.includes('/') || name.startsWith('.')) {
       response.writeHead(404).end();
       return;
@@ -39,6 +45,7 @@ function serveSite(folder, { gzip = false } = {}) {
         response.writeHead(404).end();
         return;
       }
+      /** @type {Record<string, string>} */
       const headers = { 'content-type': contentTypes[path.extname(file)] || 'application/octet-stream' };
       if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
         headers['content-encoding'] = 'gzip';
@@ -53,9 +60,10 @@ function serveSite(folder, { gzip = false } = {}) {
   return new Promise((resolve, reject) => {
     server.on('error', reject);
     server.listen(0, '127.0.0.1', () => {
+      const { port } = /** @type {import('node:net').AddressInfo} */ (server.address());
       resolve({
-        origin: `http://127.0.0.1:${server.address().port}`,
-        close: () => new Promise((done) => {
+        origin: `http://127.0.0.1:${port}`,
+        close: () => new Promise(/** @param {(value?: void) => void} done */ (done) => {
           server.closeAllConnections();
           server.close(() => done());
         }),
@@ -72,6 +80,7 @@ const chromiumFlags = [
   '--disable-backgrounding-occluded-windows',
 ];
 
+/** @param {string} executablePath */
 async function launchChromium(executablePath) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tallyquibble-chromium-'));
   const browser = await puppeteer.launch({
@@ -93,13 +102,15 @@ async function launchChromium(executablePath) {
 // A page of the browser (or of one of its contexts) that records every
 // console error and uncaught exception, so a test can insist there were none,
 // and that holds the focus of its own even among others.
+/** @param {import('puppeteer-core').Browser | import('puppeteer-core').BrowserContext} browser */
 async function openPage(browser) {
   const page = await browser.newPage();
+  /** @type {string[]} */
   const problems = [];
   page.on('console', (message) => {
     if (message.type() === 'error') problems.push(`console: ${message.text()}`);
   });
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('pageerror', (error) => problems.push(`page error: ${/** @type {Error} */ (error).message}`));
   page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
   await page.setViewport({ width: 1000, height: 760 });
   // Each page has the focus as if it were the only one, so that pages side
@@ -110,11 +121,15 @@ async function openPage(browser) {
 }
 
 // The terminal's rows as the DOM renderer shows them, trailing blanks off.
+/** @returns {string[]} */
 function readScreenInPage() {
   return [...document.querySelectorAll('.xterm-rows > div')]
-    .map((row) => row.textContent.replace(/\u00a0/g, ' ').replace(/\s+$/, ''));
+    .map((row) => String(row.textContent).replace(/\u00a0/g, ' ').replace(/\s+$/, ''));
 }
 
+/** @typedef {import('puppeteer-core').Page} Page */
+
+/** @param {Page} page */
 async function screenLines(page) {
   return page.evaluate(readScreenInPage);
 }
@@ -122,8 +137,19 @@ async function screenLines(page) {
 // Waits until the screen's rows satisfy `accepts(lines, argument)` — a
 // function run in the page — and gives the rows. The limit only catches a
 // game that hangs.
+/**
+ * @param {Page} page
+ * @param {(lines: string[], argument: any) => boolean} accepts
+ * @param {unknown} [argument] given to `accepts` in the page, as JSON
+ * @param {number} [limitMs]
+ */
 async function waitForScreen(page, accepts, argument, limitMs = 30000) {
   await page.waitForFunction(
+    /**
+     * @param {string} readScreen
+     * @param {string} acceptsSource
+     * @param {unknown} given
+     */
     (readScreen, acceptsSource, given) => {
       const read = new Function(`return (${readScreen})`)();
       const test = new Function(`return (${acceptsSource})`)();
@@ -135,6 +161,11 @@ async function waitForScreen(page, accepts, argument, limitMs = 30000) {
 }
 
 // Waits until the screen shows `text` somewhere.
+/**
+ * @param {Page} page
+ * @param {string} text
+ * @param {number} [limitMs]
+ */
 function waitForText(page, text, limitMs) {
   return waitForScreen(page, (lines, wanted) => lines.join('\n').includes(wanted), text, limitMs);
 }
@@ -142,6 +173,7 @@ function waitForText(page, text, limitMs) {
 const movePrompt = 'Please enter an operator, and then an available number:';
 const pausePrompt = 'Press any key to continue . . .';
 
+/** @param {string[]} lines */
 function lastLine(lines) {
   return lines.filter((line) => line !== '').at(-1);
 }
@@ -149,6 +181,7 @@ function lastLine(lines) {
 // Waits for the menu: its Quit line, and its closing border the last line
 // shown. On a narrow screen the terminal has fewer columns, but never fewer
 // than the 56 of a box.
+/** @param {Page} page */
 function waitForMenu(page) {
   return waitForScreen(page, (lines) => lines.some((line) => line.includes('(3) Quit')) &&
     lines.filter((line) => line !== '').at(-1) === '*'.repeat(56));
@@ -156,6 +189,11 @@ function waitForMenu(page) {
 
 // A turn of a human player, waiting for the move: who is announced, and the
 // current number.
+/**
+ * @param {Page} page
+ * @param {string} player
+ * @param {string} currentNumber
+ */
 function waitForTurn(page, player, currentNumber) {
   return waitForScreen(page, (lines, [who, current, prompt]) =>
     lines.some((line) => line.startsWith(`${who}, it's your turn`)) &&
@@ -165,6 +203,7 @@ function waitForTurn(page, player, currentNumber) {
 }
 
 // Waits for either a pause or a move prompt as the last line shown.
+/** @param {Page} page */
 function waitForPauseOrMove(page) {
   return waitForScreen(page, (shown, [pause, prompt]) => {
     const last = shown.filter((line) => line !== '').at(-1);

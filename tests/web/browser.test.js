@@ -27,9 +27,13 @@ const { test } = harness;
 // key events such a key sends, given to the terminal's text field.
 // (Puppeteer's keyboard knows only the US layout, and its type() inserts
 // other characters as text without a key press.)
+/**
+ * @param {Page} page
+ * @param {string} character
+ */
 async function typeCharacterKey(page, character) {
   await page.evaluate((typed) => {
-    const field = document.querySelector('#terminal textarea');
+    const field = /** @type {HTMLTextAreaElement} */ (document.querySelector('#terminal textarea'));
     for (const type of ['keydown', 'keypress', 'keyup']) {
       const charCode = type === 'keypress' ? typed.charCodeAt(0) : 0;
       field.dispatchEvent(new KeyboardEvent(type, { key: typed, charCode, bubbles: true, cancelable: true }));
@@ -37,10 +41,11 @@ async function typeCharacterKey(page, character) {
   }, character);
 }
 
+/** @param {Page} page */
 async function gameState(page) {
   return page.evaluate(() => ({
-    text: document.getElementById('game-state').textContent,
-    playAgainShown: !document.getElementById('play-again').hidden,
+    text: /** @type {HTMLElement} */ (document.getElementById('game-state')).textContent,
+    playAgainShown: !(/** @type {HTMLElement} */ (document.getElementById('play-again')).hidden),
     playAgainFocused: document.activeElement === document.getElementById('play-again'),
   }));
 }
@@ -50,6 +55,10 @@ async function gameState(page) {
 // terminal draws once a frame, and a busy machine's frames can come further
 // apart than the title stands. What the game wrote is there however busy
 // the machine is. seenText(page) then waits until it was written.
+/**
+ * @param {Page} page
+ * @param {string} text
+ */
 async function watchForText(page, text) {
   const shownAlready = await page.evaluate((wanted) => {
     const terminal = window.Terminal.prototype;
@@ -57,32 +66,40 @@ async function watchForText(page, text) {
     const decoder = new TextDecoder();
     let written = '';
     window.textSeen = false;
-    terminal.write = function watched(data, ...rest) {
+    /**
+     * @this {import('@xterm/xterm').Terminal}
+     * @param {string | Uint8Array} data
+     * @param {(() => void) | undefined} [callback]
+     */
+    terminal.write = function watched(data, callback) {
       written += typeof data === 'string' ? data : decoder.decode(data, { stream: true });
       if (written.includes(wanted)) {
         window.textSeen = true;
         terminal.write = write;
       }
-      return write.call(this, data, ...rest);
+      return write.call(this, data, callback);
     };
     return [...document.querySelectorAll('.xterm-rows > div')]
-      .some((row) => row.textContent.replace(/\u00a0/g, ' ').includes(wanted));
+      .some((row) => String(row.textContent).replace(/\u00a0/g, ' ').includes(wanted));
   }, text);
   assert.equal(shownAlready, false, `the screen shows "${text}" before it is watched for`);
 }
 
+/** @param {Page} page */
 async function seenText(page) {
   await page.waitForFunction(() => window.textSeen === true, { timeout: 30000 });
 }
 
 // Quit from the menu: the title once more, the farewell, then the page
 // says the game has ended and offers another.
+/** @param {Page} page */
 async function quitAndSeeTheEnd(page) {
   await page.keyboard.type('3');
   const farewell = await waitForText(page, 'Thanks for playing!');
   assert.ok(farewell.includes('        This game was brought to you by Mara Lindqvist and Teodor Okafor.'),
     farewell.join('\n'));
-  await page.waitForFunction(() => !document.getElementById('play-again').hidden, { timeout: 30000 });
+  await page.waitForFunction(() => !(/** @type {HTMLElement} */ (document.getElementById('play-again')).hidden),
+    { timeout: 30000 });
   assert.deepEqual(await gameState(page), {
     text: 'The game has ended.', playAgainShown: true, playAgainFocused: true,
   });
@@ -97,15 +114,16 @@ test('the page: title, language, the line on keys, an 80 by 25 terminal with foc
   await waitForMenu(page);
   const facts = await page.evaluate(() => {
     const rows = [...document.querySelectorAll('.xterm-rows > div')];
+    const box = /** @type {HTMLElement} */ (document.getElementById('terminal-box')).getBoundingClientRect();
     return {
       title: document.title,
       lang: document.documentElement.lang,
-      help: document.getElementById('how-to-play').innerText.replace(/\s+/g, ' '),
+      help: /** @type {HTMLElement} */ (document.getElementById('how-to-play')).innerText.replace(/\s+/g, ' '),
       rows: rows.length,
-      columns: rows[0].textContent.length,
+      columns: String(rows[0].textContent).length,
       focused: document.activeElement === document.querySelector('#terminal textarea'),
-      marginLeft: document.getElementById('terminal-box').getBoundingClientRect().left,
-      marginRight: document.documentElement.clientWidth - document.getElementById('terminal-box').getBoundingClientRect().right,
+      marginLeft: box.left,
+      marginRight: document.documentElement.clientWidth - box.right,
     };
   });
   assert.equal(facts.title, 'Tallyquibble');
@@ -120,12 +138,12 @@ test('the page: title, language, the line on keys, an 80 by 25 terminal with foc
   assert.ok(facts.focused, 'the terminal has no focus on load');
   // The same text, as lines, in the polite region a screen reader reads.
   await page.waitForFunction(
-    () => document.getElementById('spoken').textContent.includes('Welcome to Tallyquibble'),
+    () => String(document.getElementById('spoken')?.textContent).includes('Welcome to Tallyquibble'),
     { timeout: 30000 });
 
   // Tab leaves the terminal and is no key of the game's: nothing refused.
   const overlay = () => page.evaluate(() => {
-    const notice = document.getElementById('click-to-play');
+    const notice = /** @type {HTMLElement} */ (document.getElementById('click-to-play'));
     return getComputedStyle(notice).display === 'none' ? null : notice.textContent;
   });
   assert.equal(await overlay(), null);
@@ -156,11 +174,11 @@ test('the page: title, language, the line on keys, an 80 by 25 terminal with foc
       colour: getComputedStyle(span).color,
       background: getComputedStyle(span).backgroundColor,
     })));
-  assert.ok(cells.some((cell) => cell.text.includes('Welcome to Tallyquibble')));
+  assert.ok(cells.some((cell) => String(cell.text).includes('Welcome to Tallyquibble')));
   for (const cell of cells) {
     assert.match(cell.classes, /\bxterm-bg-4\b/, JSON.stringify(cell));
     assert.equal(cell.background, 'rgb(0, 0, 128)', JSON.stringify(cell));
-    if (cell.text.trim() === '') continue;
+    if (String(cell.text).trim() === '') continue;
     assert.match(cell.classes, /\bxterm-fg-11\b/, JSON.stringify(cell));
     assert.equal(cell.colour, 'rgb(255, 255, 0)', JSON.stringify(cell));
   }
@@ -240,8 +258,8 @@ test('a person plays two players from the menu to Quit, then plays again', async
     ['Bob', '16.5', '-0', null],  // the last digit: the final screen follows
   ];
   for (const [player, current, keys, equation] of moves) {
-    await waitForTurn(page, player, current);
-    for (const key of keys) await page.keyboard.type(key);
+    await waitForTurn(page, String(player), String(current));
+    for (const key of String(keys)) await page.keyboard.type(key);
     if (equation) {
       lines = await waitForText(page, equation);
       assert.equal(lines[9], equation);
@@ -259,7 +277,8 @@ test('a person plays two players from the menu to Quit, then plays again', async
   // Play again: a fresh run from the title to the menu, answering keys.
   await watchForText(page, 'NNNNNNNN');
   await page.click('#play-again');
-  await page.waitForFunction(() => document.getElementById('play-again').hidden, { timeout: 30000 });
+  await page.waitForFunction(() => /** @type {HTMLElement} */ (document.getElementById('play-again')).hidden,
+    { timeout: 30000 });
   assert.equal((await gameState(page)).text, '');
   await seenText(page);
   await waitForMenu(page);
@@ -298,10 +317,10 @@ test('a person plays one player against the Blindfolded Monkey to the end', asyn
     if (lastLine(lines) === pausePrompt) {
       const chosen = lines.find((line) => line.startsWith('The Monkey chooses: '));
       assert.ok(lines.includes("It is the Monkey's turn!") && chosen, text);
-      spent.push(chosen.at(-1));
+      spent.push(chosen.slice(-1));
       await page.keyboard.press('Space');
     } else {
-      const available = lines.find((line) => line.startsWith('The available choices are: '));
+      const available = String(lines.find((line) => line.startsWith('The available choices are: ')));
       const digit = available.slice('The available choices are: '.length).split(' ')[0];
       spent.push(digit);
       await page.keyboard.type('+');
@@ -319,6 +338,7 @@ test('a person plays one player against the Blindfolded Monkey to the end', asyn
 });
 
 // From the menu to the first name prompt of a two-player game.
+/** @param {Page} page */
 async function toFirstName(page) {
   await waitForMenu(page);
   await page.keyboard.type('22');
@@ -326,6 +346,7 @@ async function toFirstName(page) {
 }
 
 // From the menu to Bob's first move, the current number 7.
+/** @param {Page} page */
 async function toFirstMove(page) {
   await toFirstName(page);
   await page.keyboard.type('Ann\nBob\n');
@@ -340,19 +361,31 @@ const refusal = 'That is not a valid choice!  Pick again:';
 
 // Text that lands in the terminal's field in one piece with no key press,
 // as a paste or a phone's keyboard may deliver it.
+/**
+ * @param {Page} page
+ * @param {string} text
+ */
 async function typeAtOnce(page, text) {
   await page.evaluate((typed) => {
-    const field = document.querySelector('#terminal textarea');
+    const field = /** @type {HTMLTextAreaElement} */ (document.querySelector('#terminal textarea'));
     field.value = typed;
     field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText', data: typed }));
   }, text);
 }
 
 // The row of the screen that starts with `start`.
+/**
+ * @param {Page} page
+ * @param {string} start
+ */
 async function rowStartingWith(page, start) {
   return (await driver.screenLines(page)).find((line) => line.startsWith(start));
 }
 
+/**
+ * @param {string[]} lines
+ * @param {string} text
+ */
 function countOf(lines, text) {
   return lines.filter((line) => line.includes(text)).length;
 }
@@ -362,6 +395,7 @@ function countOf(lines, text) {
 const keyReadingCases = [
   {
     name: '🐒 in a name is one character: kept whole, and one Backspace takes it back whole',
+    /** @param {Page} page */
     async play(page) {
       await toFirstName(page);
       await page.keyboard.type('Al🐒🐒');
@@ -374,6 +408,7 @@ const keyReadingCases = [
   },
   {
     name: 'Ctrl-U erases the whole typed name',
+    /** @param {Page} page */
     async play(page) {
       await toFirstName(page);
       await page.keyboard.type('Bartholomew');
@@ -388,6 +423,7 @@ const keyReadingCases = [
   },
   {
     name: 'Left in the middle of a name moves the cursor: the next letter is typed there',
+    /** @param {Page} page */
     async play(page) {
       await toFirstName(page);
       await page.keyboard.type('Ann');
@@ -401,6 +437,7 @@ const keyReadingCases = [
   },
   {
     name: '数 takes two cells, and one Backspace takes it back whole',
+    /** @param {Page} page */
     async play(page) {
       await toFirstName(page);
       await page.keyboard.sendCharacter('数');
@@ -415,6 +452,7 @@ const keyReadingCases = [
   },
   {
     name: 'Ctrl-U with the cursor in the middle erases the whole name',
+    /** @param {Page} page */
     async play(page) {
       await toFirstName(page);
       await page.keyboard.type('Ann');
@@ -429,6 +467,7 @@ const keyReadingCases = [
   },
   {
     name: 'F1 (ESC O P) is one key, refused once, nothing of it echoed',
+    /** @param {Page} page */
     async play(page) {
       let lines = await waitForMenu(page);
       await page.keyboard.press('F1');
@@ -441,6 +480,7 @@ const keyReadingCases = [
   },
   {
     name: 'é and 🐒 at the menu are one refused key each, nothing echoed',
+    /** @param {Page} page */
     async play(page) {
       const menuEnd = (await waitForMenu(page)).lastIndexOf('*'.repeat(56));
       await typeCharacterKey(page, 'é');
@@ -453,6 +493,7 @@ const keyReadingCases = [
   },
   {
     name: 'ESC ESC [ A in one piece of input is two refused keys, nothing echoed, as on a terminal',
+    /** @param {Page} page */
     async play(page) {
       const menuEnd = (await waitForMenu(page)).lastIndexOf('*'.repeat(56));
       await typeAtOnce(page, '\x1b\x1b[A');
@@ -464,12 +505,13 @@ const keyReadingCases = [
   },
   {
     name: 'a phone keyboard\'s Backspace on the empty field (beforeinput alone) takes back a character of the name',
+    /** @param {Page} page */
     async play(page) {
       await toFirstName(page);
       for (const character of 'Annx') await page.keyboard.sendCharacter(character);
       await waitForText(page, 'first name?  Annx');
       const kept = await page.evaluate(() => {
-        const field = document.querySelector('#terminal textarea');
+        const field = /** @type {HTMLTextAreaElement} */ (document.querySelector('#terminal textarea'));
         const event = new InputEvent('beforeinput', { bubbles: true, cancelable: true, inputType: 'deleteContentBackward' });
         field.dispatchEvent(event);
         return { field: field.value, cancelled: event.defaultPrevented };
@@ -482,6 +524,7 @@ const keyReadingCases = [
   },
   {
     name: 'ī at the move prompt is refused, never taken for + (U+012B ends in 0x2B)',
+    /** @param {Page} page */
     async play(page) {
       await toFirstMove(page);
       await typeCharacterKey(page, 'ī');
@@ -540,7 +583,7 @@ for (const { name, reach, text, shows } of textWithoutKeysCases) {
     const { page, problems } = await openGame();
     await page.evaluate(() => {
       window.keyPresses = 0;
-      document.addEventListener('keydown', () => { window.keyPresses += 1; }, true);
+      document.addEventListener('keydown', () => { window.keyPresses = (window.keyPresses ?? 0) + 1; }, true);
     });
     await reach(page);
     const pressed = await page.evaluate(() => window.keyPresses);
@@ -568,8 +611,9 @@ for (const { name, inputAfterEnd } of compositionOrders) {
     await toFirstName(page);
     await page.keyboard.type('Ann');
     await waitForText(page, 'first name?  Ann');
+    /** @param {'start' | 'end'} step */
     const compose = (step) => page.evaluate((kind, after) => {
-      const field = document.querySelector('#terminal textarea');
+      const field = /** @type {HTMLTextAreaElement} */ (document.querySelector('#terminal textarea'));
       if (kind === 'start') {
         field.dispatchEvent(new CompositionEvent('compositionstart', { bubbles: true, data: '' }));
         field.dispatchEvent(new CompositionEvent('compositionupdate', { bubbles: true, data: 'ë' }));
@@ -581,7 +625,7 @@ for (const { name, inputAfterEnd } of compositionOrders) {
           field.dispatchEvent(new InputEvent('input', { bubbles: true, isComposing: false, inputType: 'insertCompositionText', data: 'ë' }));
         }
       }
-      return { field: field.value, shown: document.getElementById('composing').textContent };
+      return { field: field.value, shown: /** @type {HTMLElement} */ (document.getElementById('composing')).textContent };
     }, step, inputAfterEnd);
     // Held, and shown as held, until committed.
     assert.deepEqual(await compose('start'), { field: 'ë', shown: 'ë' }, 'the letter left the field while still composed');
@@ -596,12 +640,16 @@ for (const { name, inputAfterEnd } of compositionOrders) {
 
 // What the polite region holds: the lines of what the game wrote since the
 // last answer, never a border, never xterm.js's "Too much output".
+/**
+ * @param {Page} page
+ * @param {string} expectedLine
+ */
 async function spokenLines(page, expectedLine) {
   await page.waitForFunction((line) => [...document.querySelectorAll('#spoken p')].some((p) => p.textContent === line),
     { timeout: 30000 }, expectedLine);
   const spoken = await page.evaluate(() => ({
-    lines: [...document.querySelectorAll('#spoken p')].map((p) => p.textContent),
-    live: document.getElementById('spoken').getAttribute('aria-live'),
+    lines: [...document.querySelectorAll('#spoken p')].map((p) => String(p.textContent)),
+    live: /** @type {HTMLElement} */ (document.getElementById('spoken')).getAttribute('aria-live'),
   }));
   assert.equal(spoken.live, 'polite');
   for (const line of spoken.lines) {
@@ -639,7 +687,7 @@ test('a screen reader hears the title as the name, the menu, each move and the M
   let lines = await waitForPauseOrMove(page);
   if (lastLine(lines) === pausePrompt) {
     const chosen = lines.find((line) => line.startsWith('The Monkey chooses: '));
-    const said = await spokenLines(page, chosen);
+    const said = await spokenLines(page, String(chosen));
     assert.ok(said.includes("It is the Monkey's turn!"), said.join('\n'));
     assert.equal(said.at(-1), 'Press any key to continue . . .');
     assert.ok(!said.includes('5'), said.join('\n'));  // the echo of the answer is not told again
@@ -648,12 +696,13 @@ test('a screen reader hears the title as the name, the menu, each move and the M
   }
   // Ann's move: the operator's echo tells nothing; after the digit, the
   // next screen.
-  const available = lines.find((line) => line.startsWith('The available choices are: '));
+  const available = String(lines.find((line) => line.startsWith('The available choices are: ')));
   const digit = available.slice('The available choices are: '.length).split(' ')[0];
-  const before = await page.evaluate(() => document.getElementById('spoken').textContent);
+  const spokenText = () => page.evaluate(() => /** @type {HTMLElement} */ (document.getElementById('spoken')).textContent);
+  const before = await spokenText();
   await page.keyboard.type('+');
   await waitForText(page, `${movePrompt} +`);
-  assert.equal(await page.evaluate(() => document.getElementById('spoken').textContent), before);
+  assert.equal(await spokenText(), before);
   await page.keyboard.type(digit);
   lines = await waitForText(page, pausePrompt);
   const equation = lines.find((line) => / \+ /.test(line));
@@ -670,18 +719,20 @@ test('the page says "Loading…" until the game\'s module is ready', async () =>
   const context = await harness.browser.createBrowserContext();
   const { page, problems } = await driver.openPage(context);
   await page.setRequestInterception(true);
-  let releaseModule;
-  const moduleHeld = new Promise((resolve) => { releaseModule = resolve; });
+  /** @type {(value?: void) => void} */
+  let releaseModule = () => {};
+  const moduleHeld = new Promise(/** @param {(value?: void) => void} resolve */ (resolve) => { releaseModule = resolve; });
   page.on('request', (request) => {
     if (request.url().endsWith('/tallyquibble.wasm')) moduleHeld.then(() => request.continue());
     else request.continue();
   });
   await page.goto(`${harness.origin}/`, { waitUntil: 'domcontentloaded' });
   await page.waitForFunction(() => document.body.dataset.layout !== undefined);  // the page's script ran
-  assert.equal(await page.evaluate(() => document.getElementById('game-state').textContent), 'Loading…');
+  const state = () => page.evaluate(() => /** @type {HTMLElement} */ (document.getElementById('game-state')).textContent);
+  assert.equal(await state(), 'Loading…');
   releaseModule();
   await waitForMenu(page);
-  assert.equal(await page.evaluate(() => document.getElementById('game-state').textContent), '');
+  assert.equal(await state(), '');
   assert.deepEqual(problems, []);
   await context.close();
 });
@@ -690,7 +741,7 @@ test('opened from disk, the page says it must be served, and how', async () => {
   const { page } = await driver.openPage(harness.browser);
   const folder = require('node:path').resolve(String(process.env.SITE_DIR));
   await page.goto(`file://${folder}/index.html`);
-  const said = await page.evaluate(() => document.getElementById('game-state').textContent);
+  const said = String(await page.evaluate(() => document.getElementById('game-state')?.textContent));
   assert.match(said, /must be served/);
   assert.ok(said.includes(`python3 -m http.server -b 127.0.0.1 -d '${folder}/' 8000`), said);
   assert.ok(said.includes('open http://127.0.0.1:8000/'), said);

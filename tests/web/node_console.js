@@ -17,16 +17,19 @@ const path = require('node:path');
 // Bytes of a stream, awaited one at a time: a pending promise while none
 // has arrived, -1 once the stream has ended, and -2 when a wait of
 // `waitMs` passed with none.
+/** @param {NodeJS.ReadableStream} stream */
 function byteSource(stream) {
+  /** @type {number[]} */
   const queue = [];
   let head = 0;
   let ended = false;
+  /** @type {(() => void) | null} */
   let wake = null;
   const wakeReader = () => {
     if (wake) wake();
     wake = null;
   };
-  stream.on('data', (chunk) => {
+  stream.on('data', /** @param {Buffer} chunk */ (chunk) => {
     for (const byte of chunk) queue.push(byte);
     wakeReader();
   });
@@ -34,14 +37,18 @@ function byteSource(stream) {
     ended = true;
     wakeReader();
   });
+  /**
+   * @param {string} kind
+   * @param {number} [waitMs]
+   */
   return async function nextByte(kind, waitMs) {
     let timedOut = false;
-    const timer = waitMs === undefined ? null : setTimeout(() => {
+    const timer = waitMs === undefined ? undefined : setTimeout(() => {
       timedOut = true;
       wakeReader();
     }, waitMs);
     while (head === queue.length && !ended && !timedOut) {
-      await new Promise((resolve) => { wake = resolve; });
+      await new Promise((resolve) => { wake = () => resolve(undefined); });
     }
     clearTimeout(timer);
     if (head < queue.length) return queue[head++];
@@ -51,28 +58,41 @@ function byteSource(stream) {
 
 // Blocking writes straight to the descriptor: everything written is out
 // before the game waits, and before the process ends.
+/**
+ * @param {number} fd
+ * @param {Uint8Array} bytes
+ */
 function writeAll(fd, bytes) {
   let offset = 0;
   while (offset < bytes.length) {
     try {
       offset += fs.writeSync(fd, bytes, offset, bytes.length - offset);
     } catch (error) {
-      if (error.code !== 'EAGAIN') throw error;
+      if (/** @type {NodeJS.ErrnoException} */ (error).code !== 'EAGAIN') throw error;
     }
   }
 }
 
 // A pipe takes no escapes: the game reads every byte as a key and a line up
 // to its newline itself, so no line editing is asked for.
+/**
+ * @param {NodeJS.ReadableStream} input
+ * @param {number} outputFd
+ */
 function pipeTerminal(input, outputFd) {
   return {
     takesEscapes: false,
+    /** @param {Uint8Array} bytes */
     write: (bytes) => writeAll(outputFd, bytes),
     byte: byteSource(input),
   };
 }
 
 // main's argc and argv, the program's name first, in the module's memory.
+/**
+ * @param {{ _malloc(size: number): number, HEAPU8: Uint8Array, HEAPU32: Uint32Array }} game
+ * @param {string[]} words
+ */
 function commandLine(game, words) {
   const all = ['tallyquibble', ...words].map((word) => Buffer.from(`${word}\0`));
   const table = game._malloc(4 * (all.length + 1)) / 4;
@@ -98,7 +118,7 @@ async function main() {
   // main either returns (Quit) or calls exit() (end of input); the
   // runtime reports the second as a rejection carrying the status.
   const words = dash < 0 ? [] : process.argv.slice(dash + 1);
-  const status = await game.ccall('main', 'number', ['number', 'number'], commandLine(game, words), { async: true }).catch((error) => {
+  const status = await game.ccall('main', 'number', ['number', 'number'], commandLine(game, words), { async: true }).catch(/** @param {any} error */ (error) => {
     if (error && error.name === 'ExitStatus') return error.status;
     throw error;
   });

@@ -33,18 +33,23 @@ const globalNames = ['window', 'document', 'navigator', 'location', 'getComputed
  * @param {string} [body] the body's markup: the page's own by default
  */
 export function openPage(body = pageBody) {
+  // Checked as a browser's window and document: the modules under test are.
+  /** @type {any} */
   const window = new Window({
     url: 'https://localhost/',
     settings: { disableJavaScriptEvaluation: true, disableJavaScriptFileLoading: true, disableCSSFileLoading: true },
   });
-  const { document } = window;
+  /** @type {Document} */
+  const document = window.document;
   document.body.innerHTML = body;
   // An error thrown in a listener goes to the window, as in a browser, not
   // to whoever sent the event: a test looks here.
+  /** @type {unknown[]} */
   const errors = [];
-  window.addEventListener('error', (event) => errors.push(event.error));
+  window.addEventListener('error', /** @param {ErrorEvent} event */ (event) => errors.push(event.error));
+  /** @type {FrameRequestCallback[]} */
   const frames = [];
-  window.requestAnimationFrame = (callback) => frames.push(callback);
+  window.requestAnimationFrame = /** @param {FrameRequestCallback} callback */ (callback) => frames.push(callback);
 
   const saved = new Map(globalNames.map((name) => [name, Object.getOwnPropertyDescriptor(globalThis, name)]));
   for (const name of globalNames) {
@@ -56,8 +61,24 @@ export function openPage(body = pageBody) {
     window,
     document,
     errors,
-    /** @param {string} id */
-    byId: (id) => document.getElementById(id),
+    /**
+     * An element of the page that must be there.
+     * @param {string} id
+     */
+    byId: (id) => {
+      const element = document.getElementById(id);
+      if (!element) throw new Error(`the page has no #${id}`);
+      return element;
+    },
+    /**
+     * The first element that matches, which must be there.
+     * @param {string} selector
+     */
+    find: (selector) => {
+      const element = document.querySelector(selector);
+      if (!element) throw new Error(`the page has no ${selector}`);
+      return /** @type {HTMLElement} */ (element);
+    },
     /** How many animation frames are asked for and not yet run. */
     get framesAsked() {
       return frames.length;
@@ -70,6 +91,7 @@ export function openPage(body = pageBody) {
      * The viewport: its size, and the width the page's content gets (less a
      * scroll bar's).
      */
+    /** @param {{ width: number, height: number, clientWidth?: number }} viewport */
     setViewport({ width, height, clientWidth = width }) {
       Object.defineProperty(window, 'innerWidth', { value: width, configurable: true });
       Object.defineProperty(window, 'innerHeight', { value: height, configurable: true });
@@ -79,20 +101,29 @@ export function openPage(body = pageBody) {
      * An element as the layout left it: its size (numbers, or functions
      * for a size that follows something else) and whether it is shown.
      */
+    /**
+     * @param {Element} element
+     * @param {{ width?: number | (() => number), height?: number | (() => number), shown?: boolean }} layout
+     */
     lay(element, { width = 0, height = 0, shown = true }) {
+      /** @param {number | (() => number)} value */
       const size = (value) => (typeof value === 'function' ? { get: value } : { value });
       Object.defineProperty(element, 'offsetWidth', { ...size(width), configurable: true });
       Object.defineProperty(element, 'offsetHeight', { ...size(height), configurable: true });
       Object.defineProperty(element, 'offsetParent', { value: shown ? document.body : null, configurable: true });
     },
     /** An event of a type happy-dom has no class for, with its fields. */
+    /**
+     * @param {string} type
+     * @param {object} [fields]
+     */
     event(type, fields = {}) {
       return Object.assign(new window.Event(type, { bubbles: true, cancelable: true }), fields);
     },
     async close() {
       for (const [name, descriptor] of saved) {
         if (descriptor) Object.defineProperty(globalThis, name, descriptor);
-        else delete globalThis[name];
+        else delete /** @type {Record<string, unknown>} */ (globalThis)[name];
       }
       await window.happyDOM.close();
     },

@@ -14,7 +14,7 @@ const driver = require('../support/page_driver');
 const { browserHarness } = require('../support/browser_harness');
 
 const {
-  waitForScreen, waitForText, waitForMenu, waitForTurn, waitForPauseOrMove, movePrompt, pausePrompt, lastLine,
+  waitForScreen, waitForText, waitForMenu, waitForTurn, waitForPauseOrMove, pausePrompt, lastLine,
 } = driver;
 
 const harness = browserHarness();
@@ -26,6 +26,12 @@ const { test } = harness;
 const androidAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) ' +
   'Chrome/120.0.0.0 Mobile Safari/537.36';
 
+/**
+ * @param {number} width
+ * @param {number} height
+ * @param {number} deviceScaleFactor
+ * @returns {Profile}
+ */
 function phone(width, height, deviceScaleFactor, userAgent = androidAgent) {
   return {
     userAgent,
@@ -33,10 +39,16 @@ function phone(width, height, deviceScaleFactor, userAgent = androidAgent) {
   };
 }
 
+/**
+ * @param {number} width
+ * @param {number} height
+ * @returns {Profile}
+ */
 function desk(width, height) {
   return { userAgent: null, viewport: { width, height, deviceScaleFactor: 1 } };
 }
 
+/** @type {Record<string, Profile>} */
 const profiles = {
   'Pixel 7': phone(412, 915, 2.625),
   'Pixel 7 landscape': phone(915, 412, 2.625),
@@ -73,23 +85,26 @@ function openAs(profileName, { context, origin } = {}) {
 
 // What fits and what shows, measured in the page.
 function measureInPage() {
-  const rect = (element) => element.getBoundingClientRect().toJSON();
+  /** @param {Element} element */
+  const rect = (element) => /** @type {DOMRect} */ (element.getBoundingClientRect().toJSON());
+  /** @param {string} selector */
+  const find = (selector) => /** @type {HTMLElement} */ (document.querySelector(selector));
   const rows = [...document.querySelectorAll('.xterm-rows > div')];
-  const padShown = getComputedStyle(document.getElementById('pad')).display !== 'none';
+  const padShown = getComputedStyle(find('#pad')).display !== 'none';
   return {
     innerWidth: window.innerWidth,
     innerHeight: window.innerHeight,
     pageWidth: document.documentElement.scrollWidth,
-    fontSize: parseFloat(getComputedStyle(document.querySelector('.xterm-rows')).fontSize),
-    columns: rows[0].textContent.length,
+    fontSize: parseFloat(getComputedStyle(find('.xterm-rows')).fontSize),
+    columns: String(rows[0].textContent).length,
     rowCount: rows.length,
-    boxRows: rows.slice(0, 8).map((row) => row.textContent.replace(/\u00a0/g, ' ').trimEnd()),
+    boxRows: rows.slice(0, 8).map((row) => String(row.textContent).replace(/\u00a0/g, ' ').trimEnd()),
     boxTop: rect(rows[0]).top,
     boxBottom: rect(rows[7]).bottom,
-    screen: rect(document.querySelector('.xterm-screen')),
+    screen: rect(find('.xterm-screen')),
     padShown,
-    help: getComputedStyle(document.getElementById('how-to-play')).display === 'none' ? ''
-      : document.getElementById('how-to-play').innerText.replace(/\s+/g, ' '),
+    help: getComputedStyle(find('#how-to-play')).display === 'none' ? ''
+      : find('#how-to-play').innerText.replace(/\s+/g, ' '),
     buttons: padShown ? [...document.querySelectorAll('#pad .keys button')].map(rect) : [],
   };
 }
@@ -105,6 +120,12 @@ const menuBox = [
   '*'.repeat(56),
 ];
 
+/**
+ * @param {ReturnType<typeof measureInPage>} facts
+ * @param {number} width
+ * @param {number} height
+ * @param {boolean} touch
+ */
 function assertFits(facts, width, height, touch) {
   const about = JSON.stringify(facts);
   // Never wider than the screen: a phone would zoom the page out.
@@ -179,11 +200,20 @@ test('follows rotation: portrait, landscape and back, the box whole each time', 
 
 // One tap on the pad's key of that accessible name: a button that says what
 // it sends.
+/**
+ * @param {Page} page
+ * @param {string} name
+ */
 async function tap(page, name) {
   const button = await page.waitForSelector(`#pad ::-p-aria([name="${name}"][role="button"])`, { timeout: 10000 });
+  assert.ok(button, `no key ${name} on the pad`);
   await button.tap();
 }
 
+/**
+ * @param {Page} page
+ * @param {string[]} keys
+ */
 async function tapKeys(page, keys) {
   for (const key of keys) await tap(page, key);
 }
@@ -191,15 +221,24 @@ async function tapKeys(page, keys) {
 // A name given as a phone gives it: the page says to type it and opens the
 // keyboard on a tap; the letters come as text, with no key presses; the
 // pad's Enter ends it.
+/**
+ * @param {Page} page
+ * @param {string} prompt
+ * @param {string} name
+ */
 async function typeName(page, prompt, name) {
   await waitForText(page, prompt);
-  await page.waitForFunction(() => getComputedStyle(document.getElementById('name-hint')).display !== 'none', { timeout: 10000 });
-  const hint = await page.evaluate(() => document.getElementById('name-hint').textContent);
+  await page.waitForFunction(() => getComputedStyle(/** @type {HTMLElement} */ (document.getElementById('name-hint'))).display !== 'none',
+    { timeout: 10000 });
+  const hint = await page.evaluate(() => String(document.getElementById('name-hint')?.textContent));
   assert.match(hint, /Type your name/);
-  await (await page.$('#show-keyboard')).tap();
+  const showKeyboard = await page.$('#show-keyboard');
+  assert.ok(showKeyboard, 'no button shows the keyboard');
+  await showKeyboard.tap();
   assert.ok(await page.evaluate(() => document.activeElement === document.querySelector('#terminal textarea')));
   // A slip, then the pad's Backspace takes it back.
   for (const character of `${name}x`) await page.keyboard.sendCharacter(character);
+  /** @param {string} typed */
   const shows = (typed) => waitForScreen(page, (lines, [asked, wanted]) =>
     lines.some((line) => line.startsWith(asked) && line.endsWith(` ${wanted}`)), [prompt, typed]);
   await shows(`${name}x`);
@@ -210,12 +249,13 @@ async function typeName(page, prompt, name) {
 
 // The end of a game by taps: the final screen, Continue, the menu, then
 // Quit, the farewell and the page's "ended".
+/** @param {Page} page */
 async function finishByTaps(page) {
   await tap(page, 'Continue');
   await waitForMenu(page);
   await tap(page, '3');
   await waitForText(page, 'Thanks for playing!');
-  await page.waitForFunction(() => document.getElementById('game-state').textContent === 'The game has ended.',
+  await page.waitForFunction(() => document.getElementById('game-state')?.textContent === 'The game has ended.',
     { timeout: 30000 });
 }
 
@@ -250,7 +290,7 @@ test('two players by taps alone, in an iPhone 13 held sideways', async () => {
     ['Ann', '7.5', ['+', '9'], '7.5 + 9 = 16.5'],
     ['Bob', '16.5', ['-', '0'], null],
   ];
-  for (const [player, current, keys, equation] of moves) {
+  for (const [player, current, keys, equation] of /** @type {[string, string, string[], string | null][]} */ (moves)) {
     await waitForTurn(page, player, current);
     await tapKeys(page, keys);
     if (equation) await waitForText(page, equation);
@@ -284,7 +324,7 @@ test('one player against the Monkey by taps alone, on a Pixel 7', async () => {
     if (lastLine(lines) === pausePrompt) {
       await tap(page, 'Continue');
     } else {
-      const available = lines.find((line) => line.startsWith('The available choices are: '));
+      const available = String(lines.find((line) => line.startsWith('The available choices are: ')));
       await tapKeys(page, ['+', available.slice('The available choices are: '.length).split(' ')[0]]);
     }
     await waitForScreen(page, (shown, before) => shown.join('\n') !== before, text);
@@ -303,9 +343,9 @@ test('after one visit the game loads and plays with the server gone and the netw
     const { page, problems } = await openAs('Pixel 7', { context, origin: ownSite.origin });
     await waitForMenu(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    const caches = await page.evaluate(() => caches.keys());
-    assert.equal(caches.length, 1, caches.join(' '));
-    assert.match(caches[0], new RegExp(`^tallyquibble-${process.env.RELEASE.replace(/\./g, '\\.')}-[0-9a-f]{12}$`));
+    const names = await page.evaluate(() => caches.keys());
+    assert.equal(names.length, 1, names.join(' '));
+    assert.match(names[0], new RegExp(`^tallyquibble-${String(process.env.RELEASE).replace(/\./g, '\\.')}-[0-9a-f]{12}$`));
 
     await ownSite.close();
     await page.setOfflineMode(true);
@@ -325,7 +365,7 @@ test('a new release replaces the old cache at a later visit, never in the middle
   const os = require('node:os');
   const path = require('node:path');
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tallyquibble-site-'));
-  fs.cpSync(process.env.SITE_DIR, folder, { recursive: true });
+  fs.cpSync(String(process.env.SITE_DIR), folder, { recursive: true });
   const ownSite = await driver.serveSite(folder);
   const context = await harness.browser.createBrowserContext();
   /** @param {Page} page */
@@ -345,11 +385,11 @@ test('a new release replaces the old cache at a later visit, never in the middle
     const newCache = 'tallyquibble-99.0.0-000000000000';
     fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(oldCache, newCache));
     await playing.evaluate(async () => {
-      const registration = await navigator.serviceWorker.getRegistration();
+      const registration = /** @type {ServiceWorkerRegistration} */ (await navigator.serviceWorker.getRegistration());
       await registration.update();
-      const waiting = registration.installing || registration.waiting;
+      const waiting = /** @type {ServiceWorker} */ (registration.installing || registration.waiting);
       if (waiting.state !== 'installed') {
-        await new Promise((resolve) => waiting.addEventListener('statechange', () => {
+        await new Promise(/** @param {(value?: void) => void} resolve */ (resolve) => waiting.addEventListener('statechange', () => {
           if (waiting.state === 'installed') resolve();
         }));
       }
@@ -384,8 +424,9 @@ test('the page can be installed: its manifest and icons', async () => {
   const { page, problems } = await openAs('Pixel 7');
   await waitForMenu(page);
   const found = await page.evaluate(async () => {
-    const link = document.querySelector('link[rel="manifest"]');
+    const link = /** @type {HTMLLinkElement} */ (document.querySelector('link[rel="manifest"]'));
     const manifest = await (await fetch(link.href)).json();
+    /** @param {string} url */
     const sizeOf = async (url) => {
       const response = await fetch(new URL(url, link.href));
       if (!response.ok) return `${url}: ${response.status}`;
@@ -393,16 +434,16 @@ test('the page can be installed: its manifest and icons', async () => {
       return `${image.width}x${image.height}`;
     };
     const icons = [];
-    for (const icon of manifest.icons.filter((entry) => entry.type === 'image/png')) {
+    for (const icon of manifest.icons.filter(/** @param {{ type: string }} entry */ (entry) => entry.type === 'image/png')) {
       icons.push({ sizes: icon.sizes, purpose: icon.purpose, actual: await sizeOf(icon.src) });
     }
     const pageIcons = [];
     for (const element of document.querySelectorAll('link[rel="icon"], link[rel="apple-touch-icon"]')) {
-      pageIcons.push((await fetch(element.href)).status);
+      pageIcons.push((await fetch(/** @type {HTMLLinkElement} */ (element).href)).status);
     }
     return {
       manifest, icons, pageIcons,
-      themeColour: document.querySelector('meta[name="theme-color"]').content,
+      themeColour: /** @type {HTMLMetaElement} */ (document.querySelector('meta[name="theme-color"]')).content,
     };
   });
   const { manifest } = found;
@@ -413,6 +454,7 @@ test('the page can be installed: its manifest and icons', async () => {
   assert.equal(manifest.theme_color, found.themeColour);
   assert.match(manifest.background_color, /^#[0-9a-f]{6}$/);
   for (const icon of found.icons) assert.equal(icon.actual, icon.sizes, JSON.stringify(icon));
+  /** @param {string} purpose */
   const sizes = (purpose) => found.icons.filter((icon) => icon.purpose === purpose).map((icon) => icon.sizes).sort();
   assert.deepEqual(sizes('any'), ['192x192', '512x512']);
   assert.deepEqual(sizes('maskable'), ['192x192', '512x512']);

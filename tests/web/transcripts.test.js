@@ -12,8 +12,8 @@ const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 
-const gameScript = process.env.GAME_JS;
-const transcriptsDir = process.env.TRANSCRIPTS_DIR;
+const gameScript = String(process.env.GAME_JS);
+const transcriptsDir = String(process.env.TRANSCRIPTS_DIR);
 const nodeConsole = path.join(__dirname, 'node_console.js');
 
 // Each game sits through the title and farewell waits (at their real length
@@ -21,10 +21,24 @@ const nodeConsole = path.join(__dirname, 'node_console.js');
 // hung game is stopped at this bound and fails.
 const longestGameMs = 60000;
 
+/**
+ * @typedef {object} Ending
+ * @property {Buffer} output
+ * @property {string} errors
+ * @property {number | null} status
+ * @property {NodeJS.Signals | null} signal
+ */
+
+/**
+ * @param {Buffer | string} input bytes, or a string of one byte a character
+ * @returns {Promise<Ending>}
+ */
 function runPiped(input) {
   return new Promise((resolve, reject) => {
     const game = spawn(process.execPath, [nodeConsole, gameScript], { stdio: ['pipe', 'pipe', 'pipe'] });
+    /** @type {Buffer[]} */
     const output = [];
+    /** @type {Buffer[]} */
     const errors = [];
     const timer = setTimeout(() => game.kill('SIGKILL'), longestGameMs);
     game.stdout.on('data', (chunk) => output.push(chunk));
@@ -43,6 +57,7 @@ function runPiped(input) {
   });
 }
 
+/** @param {string} name */
 function transcript(name) {
   return fs.readFileSync(path.join(transcriptsDir, name));
 }
