@@ -390,8 +390,9 @@ function countOf(lines, text) {
   return lines.filter((line) => line.includes(text)).length;
 }
 
-// Keys whose bytes the page must cut and echo as the terminal does, each a
-// case of its own.
+// Keys as the game reads them on a terminal, a case each: one press is one
+// key however many bytes it sends, a refused key echoes nothing, and a name
+// is edited key by key as on every screen that reads keys.
 const keyReadingCases = [
   {
     name: '🐒 in a name is one character: kept whole, and one Backspace takes it back whole',
@@ -690,7 +691,7 @@ test('a screen reader hears the title as the name, the menu, each move and the M
     const said = await spokenLines(page, String(chosen));
     assert.ok(said.includes("It is the Monkey's turn!"), said.join('\n'));
     assert.equal(said.at(-1), 'Press any key to continue . . .');
-    assert.ok(!said.includes('5'), said.join('\n'));  // the echo of the answer is not told again
+    assert.ok(!said.includes('5'), said.join('\n'));  // the echo of the answer is not told
     await page.keyboard.press('Space');
     lines = await waitForScreen(page, (shown, prompt) => shown.filter((line) => line !== '').at(-1) === prompt, movePrompt);
   }
