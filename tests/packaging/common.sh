@@ -4,6 +4,11 @@
 # tests/e2e/transcripts keeps: two_player_game, a whole two-player game from
 # the menu back to Quit, and menu_tour, a wrong key, the instructions, Quit.
 
+# The checks run under pipefail, where a reader that stops early (head -n 1)
+# can end a writer that still writes (dpkg-deb -f writes line by line) with
+# SIGPIPE, and so fail a check at random without a word: a first line is
+# read with sed -n 1p, which reads to the end.
+
 fail() {
   echo "FAILED: $*" >&2
   exit 1

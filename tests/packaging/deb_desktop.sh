@@ -43,7 +43,7 @@ metainfos=("$share"/metainfo/*.metainfo.xml)
   fail "want one metainfo file in /usr/share/metainfo: ${metainfos[*]#"$root"}"
 metainfo=${metainfos[0]}
 # tag NAME: the text of the metainfo's first <NAME> element on one line.
-tag() { sed -n "s|^ *<$1[^>]*>\(.*\)</$1>\$|\1|p" "$metainfo" | head -n 1; }
+tag() { sed -n "s|^ *<$1[^>]*>\(.*\)</$1>\$|\1|p" "$metainfo" | sed -n 1p; }
 id=$(tag id)
 [[ $id =~ ^[a-z][a-z0-9]*(\.[a-z][a-z0-9_]*){2,}$ ]] || fail "metainfo: the id $id is not a reverse-DNS name"
 [[ $(basename "$metainfo") == "$id.metainfo.xml" ]] || fail "metainfo: the file is not named after its id $id"

@@ -73,7 +73,7 @@ for gz in usr/share/man/man6/tallyquibble.6.gz usr/share/doc/tallyquibble/change
 done
 
 # One version: the manual page and the changelog carry the package's.
-gzip -dc "$root/usr/share/man/man6/tallyquibble.6.gz" | head -n 1 >"$scratch/th"
+gzip -dc "$root/usr/share/man/man6/tallyquibble.6.gz" | sed -n 1p >"$scratch/th"
 grep -qF "\"Tallyquibble $version\"" "$scratch/th" || fail "manual page: $(cat "$scratch/th")"
 gzip -dc "$root/usr/share/doc/tallyquibble/changelog.gz" >"$scratch/changelog"
 changelog_version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)

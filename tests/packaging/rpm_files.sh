@@ -46,7 +46,7 @@ diff -u "$scratch/expected" "$scratch/files" || fail "the RPM's files differ fro
 # The header, from the same facts as the .deb's control fields.
 [[ $(query '%{NAME} %{VERSION} %{RELEASE} %{LICENSE}') == "tallyquibble $version 1 MIT" ]] ||
   fail "name, version, release, licence: $(query '%{NAME} %{VERSION} %{RELEASE} %{LICENSE}')"
-deb_summary=$(dpkg-deb -f "$deb" Description | head -n 1)
+deb_summary=$(dpkg-deb -f "$deb" Description | sed -n 1p)
 summary=$(query '%{SUMMARY}')
 [[ ${summary:0:1} == [A-Z] && ${summary,} == "$deb_summary" ]] ||
   fail "Summary: \"$summary\", want \"$deb_summary\" with a capital"
