@@ -270,6 +270,13 @@ test('two players by taps alone, in an iPhone 13 held sideways', async () => {
   await tap(page, 'e');
   lines = await waitForText(page, 'That is not a valid choice!  Pick again: e');
   assert.equal(lines.filter((line) => line.startsWith('That is not a valid choice!')).length, 2, lines.join('\n'));
+  // The phone's own keyboard, opened at a key prompt, stays open after a key
+  // the game echoes: only the Enter that ends a name puts it away.
+  await page.focus('#terminal textarea');
+  await page.keyboard.sendCharacter('o');
+  await waitForScreen(page, (shown) => shown.filter((line) => line.startsWith('That is not a valid choice!')).length === 3);
+  assert.ok(await page.evaluate(() => document.activeElement === document.querySelector('#terminal textarea')),
+    'the keyboard went away after a key the game echoed');
   await tapKeys(page, ['2', '2']);
   await typeName(page, 'Player One, What is your first name?', 'Ann');
   await typeName(page, 'Next player, what is your first name?', 'Bob');
