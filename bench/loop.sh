@@ -21,6 +21,15 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+# A failed step's whole log is kept, for the test that failed.
+kept_log() {
+  local kept
+  kept=$(mktemp "${TMPDIR:-/tmp}/loop-$1-XXXXXX.log")
+  cp "$scratch/$1.log" "$kept"
+  tail -n 30 "$kept"
+  echo "the whole log: $kept" >&2
+  exit 1
+}
 seconds_since() { echo "$(($(date +%s%N) - $1))" | awk '{printf "%.1f", $1 / 1e9}'; }
 fresh_clone() { git clone -q "$source_dir" "$scratch/$1" && cd "$scratch/$1"; }
 
@@ -39,20 +48,20 @@ echo "play: fresh clone to the title: $play s"
 # 2. Every test, from clean.
 fresh_clone test
 start=$(date +%s%N)
-cmake --workflow --preset default >"$scratch/clean.log" 2>&1 || { tail -n 30 "$scratch/clean.log"; exit 1; }
+cmake --workflow --preset default >"$scratch/clean.log" 2>&1 || kept_log clean
 clean=$(seconds_since "$start")
 echo "test: fresh clone, every test: $clean s ($(grep -E 'tests passed' "$scratch/clean.log"))"
 
 # 3. The inner loop after touching one file.
 touch "$touched"
 start=$(date +%s%N)
-{ cmake --build --preset default && ctest --preset default -L unit; } >"$scratch/inner.log" 2>&1 || { tail -n 30 "$scratch/inner.log"; exit 1; }
+{ cmake --build --preset default && ctest --preset default -L unit; } >"$scratch/inner.log" 2>&1 || kept_log inner
 inner=$(seconds_since "$start")
 echo "inner loop: after touching $touched: $inner s ($(grep -E 'tests passed' "$scratch/inner.log"))"
 
 # 4. Every test again after touching it once more.
 touch "$touched"
 start=$(date +%s%N)
-cmake --workflow --preset default >"$scratch/touched.log" 2>&1 || { tail -n 30 "$scratch/touched.log"; exit 1; }
+cmake --workflow --preset default >"$scratch/touched.log" 2>&1 || kept_log touched
 again=$(seconds_since "$start")
 echo "test: after touching $touched: $again s"
