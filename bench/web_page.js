@@ -18,13 +18,14 @@ const siteDir = process.argv[2];
 const chromiumPath = process.argv[3] || '/usr/bin/chromium';
 const { PredefinedNetworkConditions } = require('puppeteer-core');
 
-// The page's own modules are every script of the site but the game's,
-// xterm.js's and the service worker.
-const pageModules = fs.readdirSync(siteDir)
-  .filter((name) => name.endsWith('.js') && !['tallyquibble.js', 'xterm.js', 'sw.js'].includes(name)).sort();
-const criticalFiles = ['index.html', ...pageModules, 'page.css', 'tallyquibble.js', 'tallyquibble.wasm', 'xterm.js', 'xterm.css'];
-const apartFiles = ['sw.js', 'manifest.webmanifest', 'tallyquibble.svg', 'tallyquibble.ico', 'tallyquibble-192.png',
-  'tallyquibble-512.png', 'tallyquibble-maskable-192.png', 'tallyquibble-maskable-512.png'];
+// What the first frame needs is what index.html loads before it: the page
+// itself, its script, its style and the game's code it preloads; apart from
+// that, the rest of the site (the service worker, the manifest, the icons).
+// The build names them, so they are read from the built page.
+const indexHtml = fs.readFileSync(path.join(siteDir, 'index.html'), 'utf8');
+const criticalFiles = ['index.html', ...[...indexHtml.matchAll(
+  /<(?:script [^>]*src|link rel="(?:stylesheet|preload)"[^>]*href)="([^"]+)"/g)].map(([, name]) => name)];
+const apartFiles = fs.readdirSync(siteDir).filter((name) => !criticalFiles.includes(name)).sort();
 const loads = 5;
 const slowLoads = 3;
 const idleSeconds = 10;
@@ -46,7 +47,7 @@ function weigh(title, files, goal) {
 }
 
 function pageWeight() {
-  weigh('Critical path: what the first frame needs', criticalFiles, '   (goal: at most 130 KB gzip)');
+  weigh('Critical path: what the first frame needs', criticalFiles, '   (goal: at most 90 KB gzip)');
   weigh('Apart: the service worker, the manifest and the icons', apartFiles, '');
 }
 
@@ -95,7 +96,7 @@ async function slowPhone(browser, origin) {
     repeat.push(await loadToTitle(again, origin, true));
     await context.close();
   }
-  report('Fast 3G and 4x CPU slowdown, cold, navigation to the first title frame', cold, 'at most 3 s');
+  report('Fast 3G and 4x CPU slowdown, cold, navigation to the first title frame', cold, 'at most 2.5 s');
   report('Fast 3G and 4x CPU slowdown, repeat visit (service worker)', repeat, 'at most 2 s');
 }
 
@@ -109,7 +110,7 @@ async function timeToTitle(browser, origin) {
     times.push(await loadToTitle(await context.newPage(), origin, false));
     await context.close();
   }
-  report(`Quiet desk, cold (${loads} loads), navigation to the first title frame`, times, 'at most 1 s');
+  report(`Quiet desk, cold (${loads} loads), navigation to the first title frame`, times, 'at most 0.6 s');
 }
 
 // Chromium's own count of the page's main-thread work while the game waits

@@ -1,12 +1,12 @@
-// The page's entry, started on the page's own markup under a small DOM with
-// stand-ins for what the page's classic scripts leave on the window: a
-// terminal with xterm.js's interface, the game's module factory (whose game
-// is a script each test writes, played through the terminal the page hands
-// it), and the game's compiled code. A run: the terminal made and fitted,
+// The page's game, started on the page's own markup under a small DOM with
+// stand-ins for what the site's script gives it: a terminal with xterm.js's
+// interface, the game's module factory (whose game is a script each test
+// writes, played through the terminal the page hands it), and the game's
+// compiled code. A run: the terminal made and fitted,
 // keys and taps reaching the game, the waits shown, the end, a fresh game,
 // failures said, the focus, and the offline copy's update at a game's start.
 //
-// The entry imports banner.js, which the build makes beside the modules: the
+// main.js imports banner.js, which the build makes beside the modules: the
 // modules are started from a folder that holds them with the banner the
 // build takes from the game's source (BANNER_MODULE).
 import { test, after } from 'node:test';
@@ -133,15 +133,13 @@ async function startPage({ play, code = Promise.resolve(gameCode), touch = false
   /** @type {unknown[][]} */
   const logged = [];
   const { window } = page;
-  window.Terminal = FakeTerminal;
-  window.gameCode = code;
   code.catch(() => {});
   window.matchMedia = () => Object.assign(new EventTarget(), { matches: touch });
   if (serviceWorker) Object.defineProperty(window.navigator, 'serviceWorker', { value: serviceWorker });
   // As Emscripten's factory does: the module is ready once the page's
   // instantiateWasm hands it the instance; main, a function that waits for
   // keys, must be called with async.
-  window.createTallyquibble = async (/** @type {any} */ settings) => {
+  const createTallyquibble = async (/** @type {any} */ settings) => {
     const run = runs.length + 1;
     runs.push(settings);
     const instance = await new Promise((resolve) => settings.instantiateWasm({}, resolve));
@@ -163,7 +161,8 @@ async function startPage({ play, code = Promise.resolve(gameCode), touch = false
   const realError = console.error;
   console.error = (...args) => logged.push(args);
   starts += 1;
-  await import(`${pathToFileURL(path.join(site, 'main.js')).href}?start=${starts}`);
+  const { startPage: start } = await import(`${pathToFileURL(path.join(site, 'main.js')).href}?start=${starts}`);
+  start({ Terminal: FakeTerminal, createTallyquibble, gameCode: code });
   const term = FakeTerminal.made[0];
   return {
     page,
@@ -241,7 +240,7 @@ test('main: the terminal is made for the game, opened in its place, and its fiel
     const { options } = page.term;
     assert.deepEqual({ cols: options.cols, rows: options.rows, convertEol: options.convertEol,
       cursorBlink: options.cursorBlink, screenReaderMode: options.screenReaderMode, scrollback: options.scrollback },
-    { cols: 80, rows: 25, convertEol: true, cursorBlink: false, screenReaderMode: false, scrollback: 100 });
+    { cols: 80, rows: 25, convertEol: true, cursorBlink: false, screenReaderMode: false, scrollback: 0 });
     assert.equal(page.term.host, page.byId('terminal'));
     const field = page.term.textarea;
     assert.deepEqual(Object.fromEntries(['autocapitalize', 'autocomplete', 'autocorrect', 'spellcheck', 'enterkeyhint',

@@ -137,6 +137,9 @@ async function screenLines(page) {
 // Waits until the screen's rows satisfy `accepts(lines, argument)` — a
 // function run in the page — and gives the rows. The limit only catches a
 // game that hangs.
+// The check goes to the page as one expression, which puppeteer compiles
+// once, as it starts the wait: the page's content policy refuses to make
+// code of a string later, when a change of the screen runs the check.
 /**
  * @param {Page} page
  * @param {(lines: string[], argument: any) => boolean} accepts
@@ -144,19 +147,9 @@ async function screenLines(page) {
  * @param {number} [limitMs]
  */
 async function waitForScreen(page, accepts, argument, limitMs = 30000) {
-  await page.waitForFunction(
-    /**
-     * @param {string} readScreen
-     * @param {string} acceptsSource
-     * @param {unknown} given
-     */
-    (readScreen, acceptsSource, given) => {
-      const read = new Function(`return (${readScreen})`)();
-      const test = new Function(`return (${acceptsSource})`)();
-      return test(read(), given);
-    },
-    { polling: 'mutation', timeout: limitMs },
-    readScreenInPage.toString(), accepts.toString(), argument);
+  const given = argument === undefined ? 'undefined' : JSON.stringify(argument);
+  await page.waitForFunction(`(${accepts})((${readScreenInPage})(), ${given})`,
+    { polling: 'mutation', timeout: limitMs });
   return screenLines(page);
 }
 

@@ -49,47 +49,6 @@ async function gameState(page) {
     playAgainFocused: document.activeElement === document.getElementById('play-again'),
   }));
 }
-// Starts watching what the game writes to the terminal for `text`, before
-// whatever should write it. A screen that stands for a moment only (the
-// title, whose waits a test build shortens) may never be painted: the
-// terminal draws once a frame, and a busy machine's frames can come further
-// apart than the title stands. What the game wrote is there however busy
-// the machine is. seenText(page) then waits until it was written.
-/**
- * @param {Page} page
- * @param {string} text
- */
-async function watchForText(page, text) {
-  const shownAlready = await page.evaluate((wanted) => {
-    const terminal = window.Terminal.prototype;
-    const write = terminal.write;
-    const decoder = new TextDecoder();
-    let written = '';
-    window.textSeen = false;
-    /**
-     * @this {import('@xterm/xterm').Terminal}
-     * @param {string | Uint8Array} data
-     * @param {(() => void) | undefined} [callback]
-     */
-    terminal.write = function watched(data, callback) {
-      written += typeof data === 'string' ? data : decoder.decode(data, { stream: true });
-      if (written.includes(wanted)) {
-        window.textSeen = true;
-        terminal.write = write;
-      }
-      return write.call(this, data, callback);
-    };
-    return [...document.querySelectorAll('.xterm-rows > div')]
-      .some((row) => String(row.textContent).replace(/\u00a0/g, ' ').includes(wanted));
-  }, text);
-  assert.equal(shownAlready, false, `the screen shows "${text}" before it is watched for`);
-}
-
-/** @param {Page} page */
-async function seenText(page) {
-  await page.waitForFunction(() => window.textSeen === true, { timeout: 30000 });
-}
-
 // Quit from the menu: the title once more, the farewell, then the page
 // says the game has ended and offers another.
 /** @param {Page} page */
@@ -274,14 +233,19 @@ test('a person plays two players from the menu to Quit, then plays again', async
   await waitForMenu(page);
   await quitAndSeeTheEnd(page);
 
-  // Play again: a fresh run from the title to the menu, answering keys.
-  await watchForText(page, 'NNNNNNNN');
+  // Play again: a fresh run from the title to the menu, answering keys. A
+  // screen that stands for a moment only (the title, whose waits a test
+  // build shortens) may never be painted: the terminal draws once a frame,
+  // and a busy machine's frames can come further apart than the title
+  // stands. What the game wrote is told whole at the menu's wait, however
+  // busy the machine is, the title picture as the game's name.
   await page.click('#play-again');
   await page.waitForFunction(() => /** @type {HTMLElement} */ (document.getElementById('play-again')).hidden,
     { timeout: 30000 });
   assert.equal((await gameState(page)).text, '');
-  await seenText(page);
   await waitForMenu(page);
+  await page.waitForFunction(() => [...document.querySelectorAll('#spoken p')]
+    .some((line) => line.textContent === 'Tallyquibble'), { timeout: 30000 });
   await quitAndSeeTheEnd(page);
 
   assert.deepEqual(problems, []);
@@ -724,7 +688,7 @@ test('the page says "Loading…" until the game\'s module is ready', async () =>
   let releaseModule = () => {};
   const moduleHeld = new Promise(/** @param {(value?: void) => void} resolve */ (resolve) => { releaseModule = resolve; });
   page.on('request', (request) => {
-    if (request.url().endsWith('/tallyquibble.wasm')) moduleHeld.then(() => request.continue());
+    if (/\/tallyquibble-[0-9a-f]+\.wasm$/.test(request.url())) moduleHeld.then(() => request.continue());
     else request.continue();
   });
   await page.goto(`${harness.origin}/`, { waitUntil: 'domcontentloaded' });

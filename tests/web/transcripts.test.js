@@ -1,9 +1,11 @@
 // The browser build fed a script through its input writes, byte for byte,
 // what the Linux build writes through a pipe: the committed transcripts, the
 // same exit status, and the same ending at end of input. Run under Node with
-// the very .js and .wasm the site serves (node_console.js).
+// the very game the site serves (node_console.js): the .wasm it copies and
+// the glue it bundles into the page's script.
 //
-// GAME_JS: the site's game script. TRANSCRIPTS_DIR: the Linux transcripts.
+// GAME_JS: the game's glue, its .wasm beside it. TRANSCRIPTS_DIR: the Linux
+// transcripts.
 'use strict';
 
 const { describe, test } = require('node:test');

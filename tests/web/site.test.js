@@ -1,0 +1,120 @@
+// The built site as a host serves it: one page script, with a content-hashed
+// name, and no inline script or handler in the page; every file the page
+// names is there; the service worker keeps exactly the site's files; and in
+// a real browser the page's Content-Security-Policy refuses a script put
+// into the page, while the game under it loads and plays.
+//
+// SITE_DIR: the built site. CHROMIUM: the browser. NODE_PATH: where npm put
+// puppeteer-core.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const vm = require('node:vm');
+const driver = require('../support/page_driver');
+
+const siteDir = process.env.SITE_DIR;
+const indexHtml = fs.readFileSync(path.join(siteDir, 'index.html'), 'utf8');
+// A name with a content hash: name-HASH.ext (esbuild's or the build's own).
+const hashedName = /^[a-z0-9_-]+-[A-Za-z0-9]{8,}\.[a-z]+$/;
+
+let site;
+let chromium;
+
+before(async () => {
+  site = await driver.serveSite(siteDir);
+  chromium = await driver.launchChromium(process.env.CHROMIUM);
+});
+
+after(async () => {
+  if (chromium) await chromium.close();
+  if (site) await site.close();
+});
+
+test('the page has one script, from the site, with a hashed name, and nothing inline', () => {
+  const scripts = [...indexHtml.matchAll(/<script\b([^>]*)>([\s\S]*?)<\/script>/g)];
+  assert.equal(scripts.length, 1, scripts.map(([whole]) => whole).join('\n'));
+  const [, attributes, body] = scripts[0];
+  assert.equal(body.trim(), '');
+  const source = attributes.match(/\bsrc="([^"]+)"/);
+  assert.ok(source, attributes);
+  assert.match(source[1], hashedName);
+  assert.ok(fs.existsSync(path.join(siteDir, source[1])), source[1]);
+  // No script in the page's markup by another way: no handler attribute,
+  // no javascript: address.
+  assert.doesNotMatch(indexHtml, /\son[a-z]+\s*=/i);
+  assert.doesNotMatch(indexHtml, /javascript:/i);
+});
+
+test('every file the page names is in the site, under a hashed name', () => {
+  const named = [...indexHtml.matchAll(/\s(?:href|src)="([^"]+)"/g)].map(([, name]) => name);
+  assert.ok(named.length >= 7, named.join(' '));
+  for (const name of named) {
+    assert.match(name, hashedName);
+    assert.ok(fs.existsSync(path.join(siteDir, name)), name);
+  }
+  const manifestName = indexHtml.match(/<link rel="manifest" href="([^"]+)"/)[1];
+  const manifest = JSON.parse(fs.readFileSync(path.join(siteDir, manifestName), 'utf8'));
+  for (const { src } of manifest.icons) {
+    assert.match(src, hashedName);
+    assert.ok(fs.existsSync(path.join(siteDir, src)), src);
+  }
+});
+
+test('the service worker keeps exactly the files of the site but itself', () => {
+  const worker = fs.readFileSync(path.join(siteDir, 'sw.js'), 'utf8');
+  // The worker's list, read by running its declarations.
+  const listed = vm.runInNewContext(`${worker.match(/const siteFiles = \[[^\]]*\];/)[0]} siteFiles`);
+  const files = fs.readdirSync(siteDir).filter((name) => name !== 'sw.js');
+  assert.deepEqual([...listed].sort(), ['./', ...files].sort());
+  assert.equal(new Set(listed).size, listed.length);
+});
+
+test('the content policy allows scripts only from the site, and WebAssembly', () => {
+  const policy = indexHtml.match(/<meta http-equiv="Content-Security-Policy" content="([^"]+)">/);
+  assert.ok(policy, 'no Content-Security-Policy');
+  const directives = new Map(policy[1].split(';').map((part) => part.trim().split(/\s+/)).map(([name, ...values]) => [name, values]));
+  assert.deepEqual(directives.get('script-src'), ["'self'", "'wasm-unsafe-eval'"]);
+  assert.deepEqual(directives.get('default-src'), ["'self'"]);
+  assert.deepEqual(directives.get('object-src'), ["'none'"]);
+  // It comes before anything it governs.
+  assert.ok(indexHtml.indexOf('Content-Security-Policy') < indexHtml.search(/<(script|link)\b/));
+});
+
+test('under the policy the game plays, and a script put into the page is refused', async () => {
+  const { page, problems } = await driver.openPage(chromium.browser);
+  await page.goto(`${site.origin}/`);
+  await driver.waitForMenu(page);
+  const refused = await page.evaluate(async () => {
+    const violations = [];
+    document.addEventListener('securitypolicyviolation', (event) => violations.push(event.effectiveDirective));
+    window.injectedRan = false;
+    const inline = document.createElement('script');
+    inline.textContent = 'window.injectedRan = true;';
+    document.body.append(inline);
+    // Code made of a string, by the page's own code (a task of the page's,
+    // not this evaluation, which the browser's tools may run as they like).
+    const evaluated = await new Promise((resolve) => setTimeout(() => {
+      try {
+        resolve(new Function('return true')());
+      } catch (error) {
+        violations.push(error.name);
+        resolve(false);
+      }
+    }));
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    return { ran: window.injectedRan, evaluated, violations: violations.sort() };
+  });
+  assert.equal(refused.ran, false);
+  assert.equal(refused.evaluated, false);
+  assert.ok(refused.violations.includes('script-src-elem'), refused.violations.join(' '));
+  assert.ok(refused.violations.includes('EvalError'), refused.violations.join(' '));
+  await page.keyboard.type('1');
+  await driver.waitForText(page, 'This is how you play the game!!!');
+  // The page's own problems only: what the test put in was refused, which a
+  // browser reports as an error of the page's.
+  assert.deepEqual(problems.filter((problem) => !problem.includes('Content Security Policy')), []);
+  await page.close();
+});

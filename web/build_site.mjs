@@ -1,0 +1,116 @@
+// Writes the static site (node build_site.mjs, run by the build): the page's
+// script bundled from site.js and everything it imports, and its style from
+// xterm.js's and page.css, each minified by esbuild into one file with a
+// content-hashed name; the game's .wasm, the icons and the manifest under
+// content-hashed names too; index.html with the names of what was written;
+// and the service worker, whose list of files to keep is what was written.
+// The import graph is the one list of the page's modules. A new release
+// thus never mixes with an old cache, and a host may keep every file but
+// index.html and sw.js for as long as it likes.
+//
+//   node build_site.mjs --out <site> --node-modules <npm tree's node_modules>
+//     --game <game .js> --wasm <game .wasm> --banner <banner.js>
+//     --version <release> --icon <file> [--icon <file> ...]
+
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
+
+const web = path.dirname(fileURLToPath(import.meta.url));
+const { values: given } = parseArgs({
+  options: {
+    out: { type: 'string' },
+    'node-modules': { type: 'string' },
+    game: { type: 'string' },
+    wasm: { type: 'string' },
+    banner: { type: 'string' },
+    version: { type: 'string' },
+    icon: { type: 'string', multiple: true, default: [] },
+  },
+});
+for (const name of ['out', 'node-modules', 'game', 'wasm', 'banner', 'version']) {
+  if (!given[name]) throw new Error(`build_site.mjs: --${name} is needed`);
+}
+const out = path.resolve(given.out);
+const nodeModules = path.resolve(given['node-modules']);
+const esbuild = createRequire(path.join(nodeModules, 'noop.js'))('esbuild');
+
+// What was written, by the name the sources give it.
+/** @type {Map<string, string>} */
+const renamed = new Map();
+
+/** @param {Buffer | string} bytes */
+const digest = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex');
+
+/** Writes `bytes` as name-<hash>.ext and records the name. */
+function writeHashed(name, bytes) {
+  const extension = path.extname(name);
+  const written = `${path.basename(name, extension)}-${digest(bytes).slice(0, 10)}${extension}`;
+  fs.writeFileSync(path.join(out, written), bytes);
+  renamed.set(name, written);
+}
+
+fs.rmSync(out, { recursive: true, force: true });
+fs.mkdirSync(out, { recursive: true });
+
+for (const icon of given.icon) writeHashed(path.basename(icon), fs.readFileSync(icon));
+writeHashed('tallyquibble.wasm', fs.readFileSync(given.wasm));
+
+const manifest = JSON.parse(fs.readFileSync(path.join(web, 'manifest.webmanifest'), 'utf8'));
+for (const icon of manifest.icons) {
+  if (!renamed.has(icon.src)) throw new Error(`manifest.webmanifest: no icon ${icon.src}`);
+  icon.src = renamed.get(icon.src);
+}
+writeHashed('manifest.webmanifest', JSON.stringify(manifest));
+
+// The two files esbuild writes, by what they were made from. The page's
+// modules import banner.js and tallyquibble.js, which the build makes.
+const madeByBuild = {
+  name: 'made-by-build',
+  setup(build) {
+    const files = { './banner.js': path.resolve(given.banner), './tallyquibble.js': path.resolve(given.game) };
+    build.onResolve({ filter: /^\.\/(banner|tallyquibble)\.js$/ }, (found) => ({ path: files[found.path] }));
+  },
+};
+const common = {
+  bundle: true, minify: true, write: true, metafile: true, outdir: out, logLevel: 'warning',
+  nodePaths: [nodeModules], target: ['chrome100', 'firefox100', 'safari15'],
+};
+const script = await esbuild.build({
+  ...common, entryPoints: [path.join(web, 'site.js')], entryNames: '[name]-[hash]', format: 'iife',
+  plugins: [madeByBuild],
+});
+const style = await esbuild.build({
+  ...common, entryNames: 'page-[hash]',
+  stdin: { contents: '@import "@xterm/xterm/css/xterm.css";\n@import "./page.css";\n', loader: 'css', resolveDir: web },
+});
+/** The one file an esbuild run wrote, by the name the page gives it. */
+function recordBuilt(result, name) {
+  const outputs = Object.keys(result.metafile.outputs);
+  if (outputs.length !== 1) throw new Error(`esbuild wrote ${outputs.join(', ')} for ${name}`);
+  renamed.set(name, path.basename(outputs[0]));
+}
+recordBuilt(script, 'site.js');
+recordBuilt(style, 'page.css');
+
+// index.html with every file it names by the name written, its comments
+// gone; a name it gives that the build did not write is an error.
+let page = fs.readFileSync(path.join(web, 'index.html'), 'utf8').replace(/[ \t]*<!--[\s\S]*?-->\n?/g, '');
+page = page.replace(/ (href|src)="([^"]*)"/g, (whole, attribute, name) => {
+  if (/^[a-z]+:/.test(name)) return whole;
+  if (!renamed.has(name)) throw new Error(`index.html: ${name} was not built`);
+  return ` ${attribute}="${renamed.get(name)}"`;
+});
+fs.writeFileSync(path.join(out, 'index.html'), page);
+
+// The service worker keeps every file of the site but itself, in a cache
+// named for the release and for a digest of the files' names and contents.
+const kept = fs.readdirSync(out).sort();
+const contents = kept.map((name) => `${name} ${digest(fs.readFileSync(path.join(out, name)))}\n`).join('');
+const worker = fs.readFileSync(path.join(web, 'sw.js.in'), 'utf8')
+  .replace('@TALLYQUIBBLE_CACHE_NAME@', `tallyquibble-${given.version}-${digest(contents).slice(0, 12)}`)
+  .replace('@TALLYQUIBBLE_SITE_FILES@', ['./', ...kept].map((name) => `'${name}'`).join(', '));
+fs.writeFileSync(path.join(out, 'sw.js'), worker);

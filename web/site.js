@@ -1,0 +1,29 @@
+// @ts-check
+// The site's one script, which the build bundles with everything it
+// imports: xterm.js, the game's module factory and the page's modules. The
+// game's code is fetched and compiled (off the main thread) from the file
+// index.html preloads, while this script starts the page; opened from disk
+// the page says how to serve it instead.
+
+import { Terminal } from '@xterm/xterm';
+import createTallyquibble from './tallyquibble.js';
+import { startPage } from './main.js';
+import { sayHowToServe } from './serving.js';
+
+/** The game's code, from the address index.html preloads it from. */
+async function compileGame() {
+  const address = /** @type {HTMLLinkElement} */ (document.getElementById('game-code')).href;
+  const response = await fetch(address);
+  if (!response.ok) throw new Error(`${address}: ${response.status}`);
+  // A server that does not call it application/wasm gets the slower way.
+  return WebAssembly.compileStreaming(response.clone())
+    .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
+}
+
+if (location.protocol === 'file:') {
+  sayHowToServe(/** @type {HTMLElement} */ (document.getElementById('game-state')), location.pathname);
+} else {
+  const gameCode = compileGame();
+  gameCode.catch(() => {});
+  startPage({ Terminal, createTallyquibble, gameCode });
+}
