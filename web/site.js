@@ -5,7 +5,6 @@
 // index.html preloads, while this script starts the page; opened from disk
 // the page says how to serve it instead.
 
-import { Terminal } from '@xterm/xterm';
 import createTallyquibble from './tallyquibble.js';
 import { startPage } from './main.js';
 import { sayHowToServe } from './serving.js';
@@ -25,5 +24,15 @@ if (location.protocol === 'file:') {
 } else {
   const gameCode = compileGame();
   gameCode.catch(() => {});
-  startPage({ Terminal, createTallyquibble, gameCode });
+  // Each step in a task of its own, so that a slow phone's browser may
+  // paint and answer between them: evaluating this script, then xterm.js's
+  // own start (the import is bundled, so it waits for nothing else), then
+  // the terminal made for the game.
+  const nextTask = () => new Promise((resolve) => { setTimeout(resolve); });
+  nextTask()
+    .then(() => import('@xterm/xterm'))
+    .then(async ({ Terminal }) => {
+      await nextTask();
+      startPage({ Terminal, createTallyquibble, gameCode });
+    });
 }
