@@ -27,10 +27,11 @@ import { listenForTyping } from './typing.js';
 const element = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
 
 /**
- * Makes the terminal, fits it, and plays a first game.
+ * Makes the terminal and fits it, then, in a later task (the browser may
+ * paint and answer between), starts a first game; done once it is asked for.
  * @param {GameParts} parts
  */
-export function startPage({ Terminal, createTallyquibble, gameCode }) {
+export async function startPage({ Terminal, createTallyquibble, gameCode }) {
   const host = element('terminal');
   const gameState = element('game-state');
   const playAgain = element('play-again');
@@ -141,6 +142,7 @@ export function startPage({ Terminal, createTallyquibble, gameCode }) {
   }
 
   playAgain.addEventListener('click', play);
+  await new Promise((resolve) => { setTimeout(resolve); });
   if ('serviceWorker' in navigator) {
     keepSiteOffline(() => answers === 0).catch((error) => console.warn('No offline copy:', error));
   }

@@ -162,7 +162,7 @@ async function startPage({ play, code = Promise.resolve(gameCode), touch = false
   console.error = (...args) => logged.push(args);
   starts += 1;
   const { startPage: start } = await import(`${pathToFileURL(path.join(site, 'main.js')).href}?start=${starts}`);
-  start({ Terminal: FakeTerminal, createTallyquibble, gameCode: code });
+  await start({ Terminal: FakeTerminal, createTallyquibble, gameCode: code });
   const term = FakeTerminal.made[0];
   return {
     page,
