@@ -77,12 +77,22 @@ export async function startPage({ Terminal, createTallyquibble, gameCode }) {
   });
   host.addEventListener('click', () => term.focus());
 
+  let offlineAsked = false;
+
   // What the game waits for, for the pad, the name hint and the narrator:
   // "key", "pause", "line", or nothing while it runs.
   /** @param {import('./game_terminal.js').WaitKind | null} kind */
   function waitingFor(kind) {
     if (kind) document.body.dataset.wait = kind;
     else delete document.body.dataset.wait;
+    // The offline copy is asked for at the first game's first wait, once
+    // the title is drawn: its downloads and its worker's start never compete
+    // with the first frames on a slow phone. That is still before the first
+    // answer, so a newer release may take over then.
+    if (kind && !offlineAsked && 'serviceWorker' in navigator) {
+      offlineAsked = true;
+      keepSiteOffline(() => answers === 0).catch((error) => console.warn('No offline copy:', error));
+    }
   }
 
   /** @param {import('./game_terminal.js').WaitKind} kind */
@@ -143,8 +153,5 @@ export async function startPage({ Terminal, createTallyquibble, gameCode }) {
 
   playAgain.addEventListener('click', play);
   await new Promise((resolve) => { setTimeout(resolve); });
-  if ('serviceWorker' in navigator) {
-    keepSiteOffline(() => answers === 0).catch((error) => console.warn('No offline copy:', error));
-  }
   play();
 }

@@ -432,3 +432,30 @@ for (const { name, answers, replay, reloads } of updateCases) {
     }
   });
 }
+
+test('main: the offline copy is asked for once, at the first game\'s first wait, not while the title is drawn', async () => {
+  const registered = [];
+  const serviceWorker = { controller: null, register: async (url) => { registered.push(url); return { waiting: null }; } };
+  let drawTitle;
+  const titleDrawn = new Promise((resolve) => { drawTitle = resolve; });
+  const game = scriptedGame([['key', 'Pick: ']], { ending: () => 0 });
+  const play = async (terminal, run) => {
+    if (run === 1) await titleDrawn;
+    return game.play(terminal, run);
+  };
+  const page = await startPage({ play, serviceWorker });
+  try {
+    await until(() => page.runs.length === 1 && page.state() === '', 'the game under way');
+    assert.deepEqual(registered, []);
+    drawTitle();
+    await until(() => page.waitsFor() === 'key', 'the first wait');
+    assert.deepEqual(registered, ['sw.js']);
+    page.press('1');
+    await until(() => !page.byId('play-again').hidden, 'the end');
+    page.tap('#play-again');
+    await until(() => page.waitsFor() === 'key', 'the second game\'s wait');
+    assert.deepEqual(registered, ['sw.js']);
+  } finally {
+    await page.close();
+  }
+});

@@ -1,7 +1,7 @@
 // @ts-check
 // Offline start: a service worker keeps the site, so that after one visit
-// the game loads and plays with no network. (A page opened from disk loads
-// no module: index.html itself says how to serve it.)
+// the game loads and plays with no network. (A page opened from disk gets
+// no worker: serving.js says how to serve it.)
 
 // A newer release found on an earlier visit takes over at the start of a
 // later one, before the first answer, never in the middle of a game.
