@@ -6,12 +6,11 @@
 //
 //   node bench/lighthouse.mjs build-web/site [runs]
 //
-// The site is served on 127.0.0.1 with gzip, as a host serves it: the
-// content-hashed files with a year's cache, index.html, the manifest's
-// links and the service worker revalidated. Lighthouse is installed from
-// its own lockfile by `npm ci` into lighthouse-npm/ beside the site (the
-// build tree), never into the source tree. Chromium is CHROME_PATH, else
-// the one on the PATH.
+// The site is served on 127.0.0.1 with gzip, as a host may serve it: the
+// content-hashed files with a year's cache, index.html and the service
+// worker revalidated. Lighthouse is installed from its own lockfile by
+// `npm ci` into lighthouse-npm/ beside the site (the build tree), never into
+// the source tree. Chromium is CHROME_PATH, else the one on the PATH.
 
 import { execFile, execFileSync } from 'node:child_process';
 import { promisify } from 'node:util';
@@ -48,8 +47,9 @@ const contentTypes = {
   '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json', '.png': 'image/png',
   '.svg': 'image/svg+xml', '.ico': 'image/x-icon',
 };
-// A name with a content hash (name-0123abcd.ext) never changes content.
-const hashed = /-[0-9a-f]{8,}\.[a-z]+$/;
+// Every file of the built site but these has a content-hashed name, and so
+// never changes content.
+const revalidated = new Set(['index.html', 'sw.js']);
 
 function serve(folder) {
   const server = http.createServer((request, response) => {
@@ -61,7 +61,7 @@ function serve(folder) {
     }
     const headers = {
       'content-type': contentTypes[path.extname(name)] || 'application/octet-stream',
-      'cache-control': hashed.test(name) ? 'public, max-age=31536000, immutable' : 'no-cache',
+      'cache-control': revalidated.has(name) ? 'no-cache' : 'public, max-age=31536000, immutable',
     };
     let body = fs.readFileSync(file);
     if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
