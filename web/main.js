@@ -8,7 +8,7 @@
 
 import { bannerLines } from './banner.js';
 import { screenTerminal } from './game_terminal.js';
-import { fitToScreen, rows, widestColumns } from './fit.js';
+import { chooseFit, fitToScreen, layoutFor, rows, widestColumns } from './fit.js';
 import { inputQueue } from './input_queue.js';
 import { narrator } from './narrator.js';
 import { keepSiteOffline } from './offline.js';
@@ -37,8 +37,17 @@ export async function startPage({ Terminal, createTallyquibble, gameCode }) {
   const playAgain = element('play-again');
   const touch = window.matchMedia('(pointer: coarse)');
 
+  // Made at about the size the fit will give it, so that the fit seldom
+  // draws it again: on a touch screen held upright the width decides, and
+  // the room page.css keeps for the terminal is that width; elsewhere, and
+  // with no room laid out, at its widest.
+  const room = host.getBoundingClientRect();
+  const upright = layoutFor(touch.matches, window.innerWidth, window.innerHeight) === 'under';
+  const first = upright && room.width > 0
+    ? chooseFit({ width: room.width, height: Infinity }, { width: 0.6, height: 1.17 })
+    : { columns: widestColumns, fontSize: 16 };
   const term = new Terminal({
-    cols: widestColumns,
+    cols: first.columns,
     rows,
     convertEol: true,  // the game ends lines with \n, as on a terminal
     cursorBlink: false,
@@ -52,7 +61,7 @@ export async function startPage({ Terminal, createTallyquibble, gameCode }) {
     // bright yellow.
     theme: { background: '#000080', foreground: '#c0c0c0', cursor: '#ffff00', blue: '#000080', brightYellow: '#ffff00' },
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
-    fontSize: 16,
+    fontSize: first.fontSize,
   });
   term.open(host);
   const field = /** @type {HTMLTextAreaElement} */ (term.textarea);

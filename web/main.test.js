@@ -53,6 +53,7 @@ class FakeTerminal {
 
   /** @param {{ cols: number, rows: number, fontSize: number } & Record<string, unknown>} options */
   constructor(options) {
+    this.given = { ...options };
     this.options = { ...options };
     this.cols = options.cols;
     this.rows = options.rows;
@@ -115,13 +116,19 @@ let starts = 0;
  * Starts the page: the entry imported afresh on a new page whose game, run
  * after run, is `play(terminal, run)`. `code` is the game's compiled code
  * (a rejected promise: it failed to load); `touch` whether the screen is
- * one; `serviceWorker` the browser's, if it has one.
- * @param {{ play: Play, code?: Promise<WebAssembly.Module>, touch?: boolean, serviceWorker?: object }} setting
+ * one; `serviceWorker` the browser's, if it has one; `viewport` the
+ * window's size; `room` the size the style keeps for the terminal.
+ * @param {{ play: Play, code?: Promise<WebAssembly.Module>, touch?: boolean, serviceWorker?: object,
+ *   viewport?: { width: number, height: number }, room?: { width: number, height: number } }} setting
  */
-async function startPage({ play, code = Promise.resolve(gameCode), touch = false, serviceWorker }) {
+async function startPage({ play, code = Promise.resolve(gameCode), touch = false, serviceWorker,
+  viewport = { width: 1000, height: 726 }, room }) {
   const page = openPage();
-  // A desk's screen of 1000 by 726 px, all of it the terminal's.
-  page.setViewport({ width: 1000, height: 726 });
+  // A desk's screen of 1000 by 726 px, all of it the terminal's, unless
+  // the test gives another.
+  page.setViewport(viewport);
+  // The room the page's style keeps for the terminal before it is made.
+  if (room) page.byId('terminal').getBoundingClientRect = () => page.window.DOMRect.fromRect(room);
   page.find('main').setAttribute('style', 'padding: 0px; row-gap: 0px');
   const box = page.byId('terminal-box');
   page.lay(box, { width: () => /** @type {HTMLElement | null} */ (box.querySelector('.xterm-screen'))?.offsetWidth ?? 0 });
@@ -459,3 +466,30 @@ test('main: the offline copy is asked for once, at the first game\'s first wait,
     await page.close();
   }
 });
+
+// The terminal is made at about the size the fit gives it: on a touch
+// screen held upright, the columns and text the kept room's width allows
+// (cells of 0.6 by 1.17 px per px of text); otherwise at its widest.
+const firstSizeCases = [
+  { name: 'upright on a touch screen, 396 px of room', touch: true, viewport: { width: 412, height: 823 },
+    room: { width: 396, height: 307 }, made: { cols: 62, fontSize: 10.5 } },
+  { name: 'upright on a touch screen, 344 px of room', touch: true, viewport: { width: 360, height: 640 },
+    room: { width: 344, height: 299 }, made: { cols: 56, fontSize: 10 } },
+  { name: 'sideways on a touch screen', touch: true, viewport: { width: 823, height: 412 },
+    room: { width: 400, height: 240 }, made: { cols: 80, fontSize: 16 } },
+  { name: 'at a desk', touch: false, viewport: { width: 1000, height: 726 },
+    room: { width: 958, height: 584 }, made: { cols: 80, fontSize: 16 } },
+  { name: 'upright on a touch screen with no room laid out', touch: true, viewport: { width: 412, height: 823 },
+    room: { width: 0, height: 0 }, made: { cols: 80, fontSize: 16 } },
+];
+
+for (const { name, touch, viewport, room, made } of firstSizeCases) {
+  test(`main: the terminal's first size, ${name}`, async () => {
+    const page = await startPage({ play: scriptedGame([['key', '']]).play, touch, viewport, room });
+    try {
+      assert.deepEqual({ cols: page.term.given.cols, fontSize: page.term.given.fontSize }, made);
+    } finally {
+      await page.close();
+    }
+  });
+}
