@@ -441,11 +441,20 @@ for (const { name, answers, replay, reloads } of updateCases) {
 }
 
 test('main: the offline copy is asked for once, at the first game\'s first wait, not while the title is drawn', async () => {
+  /** @type {string[]} */
   const registered = [];
-  const serviceWorker = { controller: null, register: async (url) => { registered.push(url); return { waiting: null }; } };
-  let drawTitle;
-  const titleDrawn = new Promise((resolve) => { drawTitle = resolve; });
+  const serviceWorker = {
+    controller: null,
+    register: async (/** @type {string} */ url) => {
+      registered.push(url);
+      return { waiting: null };
+    },
+  };
+  /** @type {(value?: void) => void} */
+  let drawTitle = () => {};
+  const titleDrawn = new Promise(/** @param {(value?: void) => void} resolve */ (resolve) => { drawTitle = resolve; });
   const game = scriptedGame([['key', 'Pick: ']], { ending: () => 0 });
+  /** @type {Play} */
   const play = async (terminal, run) => {
     if (run === 1) await titleDrawn;
     return game.play(terminal, run);

@@ -1,6 +1,5 @@
 // What the browser tests leave on the page's window while they watch it.
 interface Window {
-  textSeen?: boolean;
   keyPresses?: number;
   sameDocument?: boolean;
   axe?: typeof import('axe-core');

@@ -8,32 +8,22 @@
 // puppeteer-core.
 'use strict';
 
-const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
 const driver = require('../support/page_driver');
+const { browserHarness } = require('../support/browser_harness');
 
-const siteDir = process.env.SITE_DIR;
+const harness = browserHarness();
+const { test } = harness;
+
+const siteDir = String(process.env.SITE_DIR);
 const indexHtml = fs.readFileSync(path.join(siteDir, 'index.html'), 'utf8');
 // A name with a content hash: name-HASH.ext (esbuild's or the build's own).
 const hashedName = /^[a-z0-9_-]+-[A-Za-z0-9]{8,}\.[a-z]+$/;
 
-let site;
-let chromium;
-
-before(async () => {
-  site = await driver.serveSite(siteDir);
-  chromium = await driver.launchChromium(process.env.CHROMIUM);
-});
-
-after(async () => {
-  if (chromium) await chromium.close();
-  if (site) await site.close();
-});
-
-test('the page has one script, from the site, with a hashed name, and nothing inline', () => {
+test('the page has one script, from the site, with a hashed name, and nothing inline', async () => {
   const scripts = [...indexHtml.matchAll(/<script\b([^>]*)>([\s\S]*?)<\/script>/g)];
   assert.equal(scripts.length, 1, scripts.map(([whole]) => whole).join('\n'));
   const [, attributes, body] = scripts[0];
@@ -48,34 +38,40 @@ test('the page has one script, from the site, with a hashed name, and nothing in
   assert.doesNotMatch(indexHtml, /javascript:/i);
 });
 
-test('every file the page names is in the site, under a hashed name', () => {
+test('every file the page names is in the site, under a hashed name', async () => {
   const named = [...indexHtml.matchAll(/\s(?:href|src)="([^"]+)"/g)].map(([, name]) => name);
   assert.ok(named.length >= 7, named.join(' '));
   for (const name of named) {
     assert.match(name, hashedName);
     assert.ok(fs.existsSync(path.join(siteDir, name)), name);
   }
-  const manifestName = indexHtml.match(/<link rel="manifest" href="([^"]+)"/)[1];
-  const manifest = JSON.parse(fs.readFileSync(path.join(siteDir, manifestName), 'utf8'));
+  const manifestLink = indexHtml.match(/<link rel="manifest" href="([^"]+)"/);
+  assert.ok(manifestLink, 'no manifest named');
+  /** @type {{ icons: { src: string }[] }} */
+  const manifest = JSON.parse(fs.readFileSync(path.join(siteDir, manifestLink[1]), 'utf8'));
   for (const { src } of manifest.icons) {
     assert.match(src, hashedName);
     assert.ok(fs.existsSync(path.join(siteDir, src)), src);
   }
 });
 
-test('the service worker keeps exactly the files of the site but itself', () => {
+test('the service worker keeps exactly the files of the site but itself', async () => {
   const worker = fs.readFileSync(path.join(siteDir, 'sw.js'), 'utf8');
-  // The worker's list, read by running its declarations.
-  const listed = vm.runInNewContext(`${worker.match(/const siteFiles = \[[^\]]*\];/)[0]} siteFiles`);
+  const declaration = worker.match(/const siteFiles = \[[^\]]*\];/);
+  assert.ok(declaration, 'no list of files in sw.js');
+  // The worker's list, read by running its declaration.
+  /** @type {string[]} */
+  const listed = vm.runInNewContext(`${declaration[0]} siteFiles`);
   const files = fs.readdirSync(siteDir).filter((name) => name !== 'sw.js');
   assert.deepEqual([...listed].sort(), ['./', ...files].sort());
   assert.equal(new Set(listed).size, listed.length);
 });
 
-test('the content policy allows scripts only from the site, and WebAssembly', () => {
+test('the content policy allows scripts only from the site, and WebAssembly', async () => {
   const policy = indexHtml.match(/<meta http-equiv="Content-Security-Policy" content="([^"]+)">/);
   assert.ok(policy, 'no Content-Security-Policy');
-  const directives = new Map(policy[1].split(';').map((part) => part.trim().split(/\s+/)).map(([name, ...values]) => [name, values]));
+  const directives = new Map(policy[1].split(';').map((part) => part.trim().split(/\s+/))
+    .map(([name, ...values]) => [name, values]));
   assert.deepEqual(directives.get('script-src'), ["'self'", "'wasm-unsafe-eval'"]);
   assert.deepEqual(directives.get('default-src'), ["'self'"]);
   assert.deepEqual(directives.get('object-src'), ["'none'"]);
@@ -84,15 +80,14 @@ test('the content policy allows scripts only from the site, and WebAssembly', ()
 });
 
 test('under the policy the game plays, and a script put into the page is refused', async () => {
-  const { page, problems } = await driver.openPage(chromium.browser);
-  await page.goto(`${site.origin}/`);
+  const { page, problems } = await harness.openSite();
   await driver.waitForMenu(page);
   const refused = await page.evaluate(async () => {
+    /** @type {string[]} */
     const violations = [];
     document.addEventListener('securitypolicyviolation', (event) => violations.push(event.effectiveDirective));
-    window.injectedRan = false;
     const inline = document.createElement('script');
-    inline.textContent = 'window.injectedRan = true;';
+    inline.textContent = 'document.body.dataset.injected = "ran";';
     document.body.append(inline);
     // Code made of a string, by the page's own code (a task of the page's,
     // not this evaluation, which the browser's tools may run as they like).
@@ -100,12 +95,12 @@ test('under the policy the game plays, and a script put into the page is refused
       try {
         resolve(new Function('return true')());
       } catch (error) {
-        violations.push(error.name);
+        violations.push(/** @type {Error} */ (error).name);
         resolve(false);
       }
     }));
     await new Promise((resolve) => setTimeout(resolve, 200));
-    return { ran: window.injectedRan, evaluated, violations: violations.sort() };
+    return { ran: document.body.dataset.injected === 'ran', evaluated, violations: violations.sort() };
   });
   assert.equal(refused.ran, false);
   assert.equal(refused.evaluated, false);
@@ -118,3 +113,5 @@ test('under the policy the game plays, and a script put into the page is refused
   assert.deepEqual(problems.filter((problem) => !problem.includes('Content Security Policy')), []);
   await page.close();
 });
+
+harness.run('the built site');
