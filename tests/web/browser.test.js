@@ -710,6 +710,9 @@ test('opened from disk, the page says it must be served, and how', async () => {
   assert.match(said, /must be served/);
   assert.ok(said.includes(`python3 -m http.server -b 127.0.0.1 -d '${folder}/' 8000`), said);
   assert.ok(said.includes('open http://127.0.0.1:8000/'), said);
+  // No game comes, so no empty terminal box stands where it would be.
+  const boxShown = await page.evaluate(() => getComputedStyle(/** @type {Element} */ (document.getElementById('terminal-box'))).display);
+  assert.equal(boxShown, 'none');
   await page.close();
 });
 
