@@ -13,6 +13,10 @@ export const largestFont = 26;
 // Below this a narrow screen takes more columns rather than larger text, so
 // the longer lines (a move prompt with its keys is 58) stay whole.
 export const comfortableFont = 10.5;
+// A cell's size per px of text before the terminal's cells can be measured:
+// DejaVu Sans Mono's advance and xterm.js's line height (page.css keeps the
+// terminal's room from the same figures).
+export const estimatedCellPerFontPixel = { width: 0.6, height: 1.17 };
 
 /**
  * Where the pad goes.

@@ -8,7 +8,7 @@
 
 import { bannerLines } from './banner.js';
 import { screenTerminal } from './game_terminal.js';
-import { chooseFit, fitToScreen, layoutFor, rows, widestColumns } from './fit.js';
+import { chooseFit, estimatedCellPerFontPixel, fitToScreen, layoutFor, rows, widestColumns } from './fit.js';
 import { inputQueue } from './input_queue.js';
 import { narrator } from './narrator.js';
 import { keepSiteOffline } from './offline.js';
@@ -44,7 +44,7 @@ export async function startPage({ Terminal, createTallyquibble, gameCode }) {
   const room = host.getBoundingClientRect();
   const upright = layoutFor(touch.matches, window.innerWidth, window.innerHeight) === 'under';
   const first = upright && room.width > 0
-    ? chooseFit({ width: room.width, height: Infinity }, { width: 0.6, height: 1.17 })
+    ? chooseFit({ width: room.width, height: Infinity }, estimatedCellPerFontPixel)
     : { columns: widestColumns, fontSize: 16 };
   const term = new Terminal({
     cols: first.columns,
