@@ -15,12 +15,12 @@
 import { execFile, execFileSync } from 'node:child_process';
 import { promisify } from 'node:util';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import zlib from 'node:zlib';
+import { createRequire } from 'node:module';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
+const { serveSite } = createRequire(import.meta.url)('../tests/support/site_server.js');
 const siteDir = path.resolve(process.argv[2] || 'build-web/site');
 const runs = Number(process.argv[3] || 3);
 const chromium = process.env.CHROME_PATH || execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'])
@@ -40,42 +40,6 @@ function installLighthouse() {
   execFileSync('npm', ['ci', '--no-audit', '--no-fund', '--ignore-scripts'], { cwd: tree, stdio: 'inherit' });
   fs.writeFileSync(stamp, '');
   return cli;
-}
-
-const contentTypes = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json', '.png': 'image/png',
-  '.svg': 'image/svg+xml', '.ico': 'image/x-icon',
-};
-// Every file of the built site but these has a content-hashed name, and so
-// never changes content.
-const revalidated = new Set(['index.html', 'sw.js']);
-
-function serve(folder) {
-  const server = http.createServer((request, response) => {
-    const name = new URL(request.url, 'http://localhost').pathname.slice(1) || 'index.html';
-    const file = path.join(folder, name);
-    if (name.includes('/') || name.startsWith('.') || !fs.existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    const headers = {
-      'content-type': contentTypes[path.extname(name)] || 'application/octet-stream',
-      'cache-control': revalidated.has(name) ? 'no-cache' : 'public, max-age=31536000, immutable',
-    };
-    let body = fs.readFileSync(file);
-    if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-      headers['content-encoding'] = 'gzip';
-      body = zlib.gzipSync(body, { level: 9 });
-    }
-    response.writeHead(200, headers).end(body);
-  });
-  return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => resolve({
-      origin: `http://127.0.0.1:${server.address().port}`,
-      close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }),
-    }));
-  });
 }
 
 // Each figure: its name, where Lighthouse's report has it, and its unit.
@@ -105,7 +69,7 @@ function shown(value, unit) {
 
 async function main() {
   const cli = installLighthouse();
-  const site = await serve(siteDir);
+  const site = await serveSite(siteDir, { gzip: true, caching: true });
   const reports = [];
   const out = fs.mkdtempSync(path.join(path.dirname(siteDir), 'lighthouse-'));
   try {

@@ -1,76 +1,15 @@
 // What the page tests and the page benchmark share: the built site served
-// on 127.0.0.1 by a tiny static server, Debian's Chromium started headless
+// on 127.0.0.1 (site_server.js), Debian's Chromium started headless
 // with a profile of its own, the terminal's screen read from the page's DOM,
 // and waits for the game's usual screens. Everything started here is
 // stopped by the matching close().
 'use strict';
 
 const fs = require('node:fs');
-const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
-const zlib = require('node:zlib');
 const puppeteer = require('puppeteer-core');
-
-/** @type {Record<string, string>} */
-const contentTypes = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.webmanifest': 'application/manifest+json',
-  '.png': 'image/png',
-  '.svg': 'image/svg+xml',
-  '.ico': 'image/x-icon',
-};
-
-// Serves the files of one folder, nothing below or above it, on an
-// ephemeral port of the loopback interface; with `gzip`, compressed for a
-// browser that takes it, as most web hosts serve a site.
-/**
- * @param {string} folder
- * @param {{ gzip?: boolean }} [options]
- * @returns {Promise<{ origin: string, close: () => Promise<void> }>}
- */
-function serveSite(folder, { gzip = false } = {}) {
-  const server = http.createServer((request, response) => {
-    const name = new URL(request.url ?? '/', 'http://localhost').pathname.slice(1) || 'index.html';
-    if (name.includes('/') || name.startsWith('.')) {
-      response.writeHead(404).end();
-      return;
-    }
-    const file = path.join(folder, name);
-    fs.readFile(file, (error, body) => {
-      if (error) {
-        response.writeHead(404).end();
-        return;
-      }
-      /** @type {Record<string, string>} */
-      const headers = { 'content-type': contentTypes[path.extname(file)] || 'application/octet-stream' };
-      if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-        headers['content-encoding'] = 'gzip';
-        response.writeHead(200, headers);
-        response.end(zlib.gzipSync(body, { level: 9 }));
-        return;
-      }
-      response.writeHead(200, headers);
-      response.end(body);
-    });
-  });
-  return new Promise((resolve, reject) => {
-    server.on('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = /** @type {import('node:net').AddressInfo} */ (server.address());
-      resolve({
-        origin: `http://127.0.0.1:${port}`,
-        close: () => new Promise(/** @param {(value?: void) => void} done */ (done) => {
-          server.closeAllConnections();
-          server.close(() => done());
-        }),
-      });
-    });
-  });
-}
+const { serveSite } = require('./site_server');
 
 const chromiumFlags = [
   '--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
