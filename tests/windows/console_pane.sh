@@ -25,20 +25,23 @@ finish() {
 }
 trap finish EXIT
 
-# The pane stays, dead, when its program ends, so its exit status can be read.
+# The pane stays, dead, when its program ends, so that its last screen can
+# still be read. Its exit status is not taken from tmux: on a busy machine
+# tmux at times marks the pane dead and then leaves the ended program
+# unreaped for good, with no status to report. So a shell in the pane runs
+# the program and writes its status (128 + N if signal N ended it) to a file.
 start_pane() {
   local name=$1 columns=$2 rows=$3
   shift 3
   printf 'set -g remain-on-exit on\nset -g history-limit 10000\n' >"$scratch/tmux.conf"
-  terminal -f "$scratch/tmux.conf" new -d -s "$name" -x "$columns" -y "$rows" "$(printf '%q ' "$@")"
+  terminal -f "$scratch/tmux.conf" new -d -s "$name" -x "$columns" -y "$rows" \
+    "$(printf '%q ' sh -c '"$@"; echo $? >"$0"' "$scratch/$name.status" "$@")"
 }
 
-exit_status() { terminal display-message -p -t "$1" '#{?pane_dead,#{pane_dead_status},}'; }
+# Empty until the program has ended (and for the moment in which its status
+# is being written).
+exit_status() { cat "$scratch/$1.status" 2>/dev/null || true; }
 
-# The pane is dead as soon as the program's terminal closes, which can come
-# a moment before tmux has reaped the program and learnt its status: so the
-# status itself is awaited, not the pane's death. (A program killed by a
-# signal has none.)
 await_exit_status() {
   local status deadline=$((SECONDS + $2))
   until status=$(exit_status "$1") && [[ -n $status ]]; do
