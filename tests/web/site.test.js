@@ -1,15 +1,19 @@
 // The built site as a host serves it: one page script, with a content-hashed
 // name, and no inline script or handler in the page; every file the page
-// names is there; the service worker keeps exactly the site's files; and in
-// a real browser the page's Content-Security-Policy refuses a script put
-// into the page, while the game under it loads and plays.
+// names is there; the service worker keeps exactly the site's files; a site
+// built over an old one keeps none of its files; and in a real browser the
+// page's Content-Security-Policy refuses a script put into the page, while
+// the game under it loads and plays.
 //
-// SITE_DIR: the built site. CHROMIUM: the browser. NODE_PATH: where npm put
-// puppeteer-core.
+// SITE_DIR: the built site. SITE_ARGUMENTS: what it was built from (a file
+// of build_site.mjs's arguments, one a line). CHROMIUM: the browser.
+// NODE_PATH: where npm put puppeteer-core.
 'use strict';
 
 const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const vm = require('node:vm');
 const driver = require('../support/page_driver');
@@ -65,6 +69,26 @@ test('the service worker keeps exactly the files of the site but itself', async 
   const files = fs.readdirSync(siteDir).filter((name) => name !== 'sw.js');
   assert.deepEqual([...listed].sort(), ['./', ...files].sort());
   assert.equal(new Set(listed).size, listed.length);
+});
+
+test('a site built over an old one keeps none of the old files', async () => {
+  // The same sources as the site under test, built into a folder that holds
+  // an old release's script: the build gives the same files, and the old
+  // one is gone. (The script's hash also depends on the folder it is written
+  // to, so names are compared without their hashes.)
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'site-'));
+  try {
+    fs.writeFileSync(path.join(scratch, 'site-0123456789.js'), '// an old release\n');
+    const given = fs.readFileSync(String(process.env.SITE_ARGUMENTS), 'utf8').split('\n').filter(Boolean);
+    const build = path.join(__dirname, '..', '..', 'web', 'build_site.mjs');
+    execFileSync(process.execPath, [build, `--out=${scratch}`, ...given], { stdio: 'inherit' });
+    const written = fs.readdirSync(scratch);
+    assert.ok(!written.includes('site-0123456789.js'), written.join(' '));
+    const unhashed = (/** @type {string[]} */ names) => names.map((name) => name.replace(/-[A-Za-z0-9]{8,}(?=\.[a-z]+$)/, '')).sort();
+    assert.deepEqual(unhashed(written), unhashed(fs.readdirSync(siteDir)));
+  } finally {
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
 });
 
 test('the content policy allows scripts only from the site, and WebAssembly', async () => {
