@@ -40,6 +40,8 @@ test('the page has one script, from the site, with a hashed name, and nothing in
   // no javascript: address.
   assert.doesNotMatch(indexHtml, /\son[a-z]+\s*=/i);
   assert.doesNotMatch(indexHtml, /javascript:/i);
+  // The source's comments are for its readers, not for every download.
+  assert.doesNotMatch(indexHtml, /<!--/);
 });
 
 test('every file the page names is in the site, under a hashed name', async () => {
@@ -71,20 +73,26 @@ test('the service worker keeps exactly the files of the site but itself', async 
   assert.equal(new Set(listed).size, listed.length);
 });
 
-test('a site built over an old one keeps none of the old files', async () => {
-  // The same sources as the site under test, built into a folder that holds
-  // an old release's script: the build gives the same files, and the old
-  // one is gone. (The script's hash also depends on the folder it is written
+test('the site is built into a folder yet to be made, and again over it, leaving no old file', async () => {
+  // The same sources as the site under test, built into a folder that does
+  // not exist yet, and then again after an old release's script is put
+  // there. Both builds give the same files as the site, and the old script
+  // is gone. (The script's hash also depends on the folder it is written
   // to, so names are compared without their hashes.)
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'site-'));
+  const folder = path.join(scratch, 'new', 'site');
+  const given = fs.readFileSync(String(process.env.SITE_ARGUMENTS), 'utf8').split('\n').filter(Boolean);
+  const buildSite = () => execFileSync(process.execPath,
+    [path.join(__dirname, '..', '..', 'web', 'build_site.mjs'), `--out=${folder}`, ...given], { stdio: 'inherit' });
+  const unhashed = (/** @type {string[]} */ names) =>
+    names.map((name) => name.replace(/-[A-Za-z0-9]{8,}(?=\.[a-z]+$)/, '')).sort();
   try {
-    fs.writeFileSync(path.join(scratch, 'site-0123456789.js'), '// an old release\n');
-    const given = fs.readFileSync(String(process.env.SITE_ARGUMENTS), 'utf8').split('\n').filter(Boolean);
-    const build = path.join(__dirname, '..', '..', 'web', 'build_site.mjs');
-    execFileSync(process.execPath, [build, `--out=${scratch}`, ...given], { stdio: 'inherit' });
-    const written = fs.readdirSync(scratch);
+    buildSite();
+    assert.deepEqual(unhashed(fs.readdirSync(folder)), unhashed(fs.readdirSync(siteDir)));
+    fs.writeFileSync(path.join(folder, 'site-0123456789.js'), '// an old release\n');
+    buildSite();
+    const written = fs.readdirSync(folder);
     assert.ok(!written.includes('site-0123456789.js'), written.join(' '));
-    const unhashed = (/** @type {string[]} */ names) => names.map((name) => name.replace(/-[A-Za-z0-9]{8,}(?=\.[a-z]+$)/, '')).sort();
     assert.deepEqual(unhashed(written), unhashed(fs.readdirSync(siteDir)));
   } finally {
     fs.rmSync(scratch, { recursive: true, force: true });
