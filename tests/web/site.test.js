@@ -61,6 +61,15 @@ test('every file the page names is in the site, under a hashed name', async () =
   }
 });
 
+test("the page's script and style are minified", async () => {
+  // Minified, a line holds hundreds of characters; as written, a few dozen.
+  for (const name of fs.readdirSync(siteDir).filter((file) => /\.(js|css)$/.test(file) && file !== 'sw.js')) {
+    const text = fs.readFileSync(path.join(siteDir, name), 'utf8');
+    const lines = text.split('\n').length;
+    assert.ok(text.length / lines > 100, `${name}: ${lines} lines in ${text.length} characters`);
+  }
+});
+
 test('the service worker keeps exactly the files of the site but itself', async () => {
   const worker = fs.readFileSync(path.join(siteDir, 'sw.js'), 'utf8');
   const declaration = worker.match(/const siteFiles = \[[^\]]*\];/);
