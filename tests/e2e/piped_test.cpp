@@ -113,16 +113,32 @@ TEST(PipedGame, NamesOnCrLfLinesKeepNineteenWholeCharactersAndNoControls) {
   EXPECT_EQ(ending.output, transcript("crlf_names.txt"));
 }
 
-// Through a pipe nothing is taken for an escape sequence: a byte is a key.
-TEST(PipedGame, EveryByteOfAnEscapeSequenceIsAKey) {
-  const real_game::Ending ending = real_game::run_piped("\x1b[A3");
+// Through a pipe a byte is a key: nothing is taken for an escape sequence,
+// and a NUL byte is a key refused like any other, not the end of input.
+struct ByteKeys {
+  const char* name;
+  std::string keys;     // ending with 3, Quit
+  std::string answers;  // what follows the menu
+};
+void PrintTo(const ByteKeys& keys, std::ostream* out) { *out << keys.name; }
+
+class PipedBytes : public testing::TestWithParam<ByteKeys> {};
+
+TEST_P(PipedBytes, EveryByteIsAKey) {
+  const real_game::Ending ending = real_game::run_piped(GetParam().keys);
   EXPECT_EQ(ending.exit_status, 0);
   const std::size_t menu = ending.output.find(menu_bottom);
   ASSERT_NE(menu, std::string::npos);
   const std::string after = ending.output.substr(menu + menu_bottom.size());
-  const std::string answers = "\n" + std::string(refusal) + "[\n" + std::string(refusal) + "A\n" +
-                              std::string(refusal) + "3\n";
-  EXPECT_EQ(after.substr(0, answers.size()), answers);
+  EXPECT_EQ(after.substr(0, GetParam().answers.size()), GetParam().answers);
 }
+
+const std::string refused(refusal);
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, PipedBytes,
+    testing::Values(ByteKeys{"escape_sequence", "\x1b[A3", "\n" + refused + "[\n" + refused + "A\n" + refused + "3\n"},
+                    ByteKeys{"nul", std::string("\0" "3", 2), "\n" + refused + "3\n"}),
+    [](const testing::TestParamInfo<ByteKeys>& info) { return std::string(info.param.name); });
 
 }  // namespace
