@@ -19,9 +19,9 @@
 //   Enter (CR or LF)      ends it
 //   any other key         does nothing and shows nothing
 //
-// The screens that edit a line read UTF-8 (a terminal, the page) or, on a
-// console of a single-byte code page, one byte a character; any other
-// encoding is read here as UTF-8.
+// The screens that edit a line read UTF-8 (the page, most terminals) or
+// one byte a character (a terminal in a single-byte locale such as
+// ISO 8859-1); any other encoding is read here as UTF-8.
 //
 // A line keeps at most longest_kept_line bytes: a character that would pass
 // them is not taken, so what is shown is what is kept.

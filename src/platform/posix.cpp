@@ -23,6 +23,9 @@
 #include <iostream>
 #include <string>
 
+#include <langinfo.h>
+#include <locale.h>
+
 namespace {
 
 void flush_output() { std::cout.flush(); }
@@ -71,10 +74,17 @@ std::string read_line() {
   return posix::read_whole_line();
 }
 
-// Terminals, pipes and files: UTF-8, the encoding of every locale in use
-// today. A terminal in a legacy single-byte locale gets no control from a
-// name: its bytes beyond ASCII are no UTF-8 text, and are not kept.
-TextEncoding input_encoding() { return TextEncoding::utf8; }
+// A terminal types in its locale's character set, so a player whose
+// terminal is set to ISO 8859-1 keeps the ü in a name. Pipes and files are
+// UTF-8, as on every other screen, whatever the locale.
+TextEncoding input_encoding() {
+  if (!posix::input_is_terminal()) return TextEncoding::utf8;
+  const locale_t chosen = newlocale(LC_CTYPE_MASK, "", locale_t{});
+  if (chosen == locale_t{}) return TextEncoding::utf8;
+  const TextEncoding encoding = encoding_of_codeset(nl_langinfo_l(CODESET, chosen));
+  freelocale(chosen);
+  return encoding;
+}
 
 void sleep_ms(int milliseconds) {
   milliseconds = fixed_wait_ms(milliseconds);

@@ -246,4 +246,47 @@ INSTANTIATE_TEST_SUITE_P(
                     CodePageCase{"traditional_chinese_950", 950, TextEncoding::big5}),
     [](const testing::TestParamInfo<CodePageCase>& info) { return std::string(info.param.label); });
 
+struct CodesetCase {
+  const char* label;
+  const char* codeset;
+  TextEncoding encoding;
+};
+
+void PrintTo(const CodesetCase& codeset_case, std::ostream* out) { *out << codeset_case.label; }
+
+class Codeset : public testing::TestWithParam<CodesetCase> {};
+
+TEST_P(Codeset, ReadsATerminalInItsOwnEncoding) {
+  EXPECT_EQ(platform::encoding_of_codeset(GetParam().codeset), GetParam().encoding);
+}
+
+// The names glibc, macOS and the BSDs give.
+INSTANTIATE_TEST_SUITE_P(
+    Terminal, Codeset,
+    testing::Values(CodesetCase{"utf8", "UTF-8", TextEncoding::utf8},
+                    CodesetCase{"ascii_of_the_c_locale", "ANSI_X3.4-1968", TextEncoding::utf8},
+                    CodesetCase{"ascii_on_macos", "US-ASCII", TextEncoding::utf8},
+                    CodesetCase{"none_named", "", TextEncoding::utf8},
+                    CodesetCase{"latin1_glibc", "ISO-8859-1", TextEncoding::single_byte},
+                    CodesetCase{"latin9_glibc", "ISO-8859-15", TextEncoding::single_byte},
+                    CodesetCase{"latin1_macos", "ISO8859-1", TextEncoding::single_byte},
+                    CodesetCase{"cyrillic_koi8_r", "KOI8-R", TextEncoding::single_byte},
+                    CodesetCase{"cyrillic_cp1251", "CP1251", TextEncoding::single_byte},
+                    CodesetCase{"cyrillic_koi8_u", "KOI8-U", TextEncoding::single_byte},
+                    CodesetCase{"hebrew_cp1255", "CP1255", TextEncoding::single_byte},
+                    CodesetCase{"thai_tis_620", "TIS-620", TextEncoding::single_byte},
+                    CodesetCase{"georgian", "GEORGIAN-PS", TextEncoding::single_byte},
+                    CodesetCase{"armenian", "ARMSCII-8", TextEncoding::single_byte},
+                    CodesetCase{"kazakh_pt154", "PT154", TextEncoding::single_byte},
+                    CodesetCase{"kazakh_rk1048", "RK1048", TextEncoding::single_byte},
+                    CodesetCase{"a_longer_name_is_another_set", "TIS-620-X", TextEncoding::utf8},
+                    CodesetCase{"a_shorter_name_is_another_set", "TIS-62", TextEncoding::utf8},
+                    CodesetCase{"the_family_alone_is_no_set", "ISO-8859-", TextEncoding::utf8},
+                    CodesetCase{"the_macos_family_alone_is_no_set", "ISO8859-", TextEncoding::utf8},
+                    CodesetCase{"another_family_than_koi8", "KOI-8", TextEncoding::utf8},
+                    CodesetCase{"japanese_euc_jp", "EUC-JP", TextEncoding::utf8},
+                    CodesetCase{"chinese_gb18030", "GB18030", TextEncoding::utf8},
+                    CodesetCase{"chinese_big5", "BIG5", TextEncoding::utf8}),
+    [](const testing::TestParamInfo<CodesetCase>& info) { return std::string(info.param.label); });
+
 }  // namespace

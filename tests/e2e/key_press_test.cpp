@@ -5,6 +5,7 @@
 // character, an arrow moves the cursor, Ctrl-U erases the line, and any
 // other control shows nothing and stays out of the name.
 
+#include "made_locale.hpp"
 #include "screen_text.hpp"
 #include "support/real_game.hpp"
 
@@ -119,8 +120,27 @@ INSTANTIATE_TEST_SUITE_P(
         TypedAhead{"LeftInTheMiddle", "Ann\x1b[De\r", "Ann\ben\b\r\n", "Anen"},
         TypedAhead{"BackspaceOverAWideCharacter", "\xe6\x95\xb0\x7fZoe\r", "\xe6\x95\xb0\b\b  \b\bZoe\r\n",
                    "Zoe", {"LC_ALL=C.UTF-8"}},
-        TypedAhead{"CtrlUErasesTheLine", "Ann\x15" "Bob\r", "Ann\b\b\b   \b\b\bBob\r\n", "Bob"}),
+        TypedAhead{"CtrlUErasesTheLine", "Ann\x15" "Bob\r", "Ann\b\b\b   \b\b\bBob\r\n", "Bob"},
+        TypedAhead{"ALocaleThatIsNotThereReadsAsUtf8", "Zo\xc3\xab\r", "Zo\xc3\xab\r\n", "Zo\xc3\xab",
+                   {"LC_ALL=xx_XX.ISO-8859-1"}}),
     [](const testing::TestParamInfo<TypedAhead>& info) { return std::string(info.param.name); });
+
+// On a terminal whose locale is ISO 8859-1 a letter beyond ASCII is one
+// byte, and a name keeps it: shown, erased and kept a byte a letter, where
+// a UTF-8 terminal would take the byte for no character at all.
+TEST(KeyPressOnATerminal, ANameTypedInALatin1LocaleKeepsItsLetters) {
+  const e2e::MadeLocale latin1("de_DE", "ISO-8859-1");
+  if (!latin1.made()) GTEST_SKIP() << "localedef cannot make de_DE.ISO-8859-1 here (Debian's locales)";
+  Game game(Game::Wiring::terminal, latin1.environment());
+  const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
+  game.type("21");
+  const std::size_t prompt = game.wait_past(name_prompt, menu);
+  game.type("J\xfc\x7f\xfcrgen\r");
+  const std::size_t read = game.wait_past(", here are the available difficulty levels", prompt);
+  const std::string after_prompt = game.output().substr(prompt, read - prompt);
+  EXPECT_EQ(after_prompt.substr(0, after_prompt.find('\x1b')), "J\xfc\b \b\xfcrgen\r\n");
+  EXPECT_NE(after_prompt.find("J\xfcrgen, here are the available difficulty levels"), std::string::npos);
+}
 
 // A line longer than any name is kept only to its first 256 bytes; typed
 // ahead, it is shown as far as it is kept, and no further. The name is its

@@ -1,6 +1,7 @@
 // The real game played from a script through pipes: what it writes must be
 // the same, byte for byte, every time.
 
+#include "made_locale.hpp"
 #include "screen_text.hpp"
 #include "support/real_game.hpp"
 
@@ -111,6 +112,18 @@ TEST(PipedGame, NamesOnCrLfLinesKeepNineteenWholeCharactersAndNoControls) {
                                second_name + ".\n"),
             std::string::npos);
   EXPECT_EQ(ending.output, transcript("crlf_names.txt"));
+}
+
+// A script reads the same in any locale: its names are UTF-8 even where a
+// terminal's locale would be ISO 8859-1, and that set would keep the C1
+// control's lead byte.
+TEST(PipedGame, NamesFromAPipeAreUtf8WhateverTheLocale) {
+  const e2e::MadeLocale latin1("de_DE", "ISO-8859-1");
+  if (!latin1.made()) GTEST_SKIP() << "localedef cannot make de_DE.ISO-8859-1 here (Debian's locales)";
+  real_game::Game game(real_game::Game::Wiring::pipes, latin1.environment());
+  game.type(transcript("crlf_names.in"));
+  game.close_input();
+  EXPECT_EQ(game.wait_for_end().output, transcript("crlf_names.txt"));
 }
 
 // Through a pipe a byte is a key: nothing is taken for an escape sequence,

@@ -35,11 +35,13 @@ void no_core_files() {
   setrlimit(RLIMIT_CORE, &none);
 }
 
-// A player's own NO_COLOR must not change what the tests see: the game
-// starts without it unless `environment` ("NAME=value" each) sets it.
+// A player's own NO_COLOR and locale must not change what the tests see:
+// the game starts without NO_COLOR and in the C.UTF-8 locale unless
+// `environment` ("NAME=value" each) says otherwise.
 [[noreturn]] void exec_game(const std::vector<std::string>& environment = {}) {
   no_core_files();
   unsetenv("NO_COLOR");
+  setenv("LC_ALL", "C.UTF-8", 1);
   for (const std::string& setting : environment) putenv(strdup(setting.c_str()));
   execl(TALLYQUIBBLE_BINARY, "tallyquibble", static_cast<char*>(nullptr));
   _exit(127);
