@@ -67,9 +67,12 @@ function(tq_add_test_program name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS native-slow RESOURCE_GROUPS cpus:1 TIMEOUT 1500)
   elseif(NOT CMAKE_CROSSCOMPILING)
-    set(properties LABELS native-unit)
+    # Each case takes seconds at most, even under the sanitizers on a busy
+    # machine: one that runs for minutes hangs, and CTest ends it and says
+    # so, rather than leaving it to spin while the rest of the run waits.
+    set(properties LABELS native-unit TIMEOUT 300)
     if(program_LONG)
-      set(properties LABELS native-slow)
+      set(properties LABELS native-slow TIMEOUT 300)
     endif()
     if(program_BUSY)
       list(APPEND properties RESOURCE_GROUPS cpus:1)
