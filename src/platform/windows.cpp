@@ -255,7 +255,6 @@ void pause_console() {
     return;
   }
   pause_for_any_key(stream_key);
-  flush_output();
 }
 
 int read_key() {

@@ -167,17 +167,24 @@ TEST(PauseFromPipe, ShowsTheShellsMessageAndTakesOneKeyWithoutEcho) {
   EXPECT_EQ(platform::read_key(), 'y');
 }
 
-// A console screen buffer of the test's own as standard output while it
+// A console screen buffer of the test's own, of at least `least_cells`
+// cells (made taller where it has fewer), as standard output while it
 // lives, every cell of it in `attribute` and holding 'x'; standard output is
-// put back as it was. Only a test run in a console has one: under Wine, a
-// run whose output is a pipe gets a handle that no console call accepts.
+// put back as it was. Only a test run in a
+// console has one: under Wine, a run whose output is a pipe gets a handle
+// that no console call accepts.
 class ConsoleOutput {
  public:
-  explicit ConsoleOutput(WORD attribute)
+  ConsoleOutput(WORD attribute, DWORD least_cells)
       : saved_output_(GetStdHandle(STD_OUTPUT_HANDLE)),
         buffer_(CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                           nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr)) {
     if (!ready()) return;
+    if (cells() < least_cells) {
+      CONSOLE_SCREEN_BUFFER_INFO info{};
+      GetConsoleScreenBufferInfo(buffer_, &info);
+      SetConsoleScreenBufferSize(buffer_, {info.dwSize.X, static_cast<SHORT>(least_cells / info.dwSize.X + 1)});
+    }
     SetStdHandle(STD_OUTPUT_HANDLE, buffer_);
     SetConsoleTextAttribute(buffer_, attribute);
     DWORD done = 0;
@@ -253,26 +260,29 @@ void PrintTo(const ColourCase& colour_case, std::ostream* out) { *out << colour_
 
 class ColourConsole : public testing::TestWithParam<ColourCase> {};
 
-// The console as colour_console leaves it, before any clear: blanked, and
-// bright yellow on blue unless NO_COLOR asks for none; then not one cell,
-// nor the colour of the text to come, is other than it was. Run in a
-// console (console_run.sh); skipped where the output is a pipe.
+// The console as colour_console leaves it, before any clear: its first
+// 4000 cells blanked, and the first 2000 bright yellow on blue unless
+// NO_COLOR asks for none; not one cell past them, nor the colour of the text
+// to come when there is no colour, is other than it was. The buffer is
+// larger than both, so each count shows where it ends. Run in a console
+// (console_run.sh); skipped where the output is a pipe.
 TEST_P(ColourConsole, PaintsTheConsoleOnlyWhereColourIsWanted) {
   constexpr WORD found = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;  // grey on black
   constexpr WORD game_colour = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_INTENSITY | BACKGROUND_BLUE;
+  constexpr std::size_t blanked = 4000;
+  const std::size_t coloured = GetParam().coloured ? 2000 : 0;
   const NoColor no_color(GetParam().no_color);
-  ConsoleOutput console(found);
+  ConsoleOutput console(found, blanked + 80);
   if (!console.ready()) GTEST_SKIP() << "no console to paint";
   platform::colour_console();
-  const WORD expected = GetParam().coloured ? game_colour : found;
-  EXPECT_EQ(console.text_attribute(), expected) << "the colour of the text to come";
+  EXPECT_EQ(console.text_attribute(), GetParam().coloured ? game_colour : found) << "the colour of the text to come";
   const std::vector<WORD> attributes = console.attributes();
-  const std::size_t checked = GetParam().coloured ? 80 : attributes.size();  // the top line, or all
-  ASSERT_GE(attributes.size(), checked);
-  for (std::size_t cell = 0; cell < checked; ++cell) {
-    ASSERT_EQ(attributes[cell], expected) << "cell " << cell;
+  ASSERT_GT(attributes.size(), blanked) << "the buffer is smaller than the test asked for";
+  for (std::size_t cell = 0; cell < attributes.size(); ++cell) {
+    ASSERT_EQ(attributes[cell], cell < coloured ? game_colour : found) << "cell " << cell;
   }
-  EXPECT_EQ(console.characters().substr(0, 80), std::string(80, ' ')) << "the top line is blanked all the same";
+  const std::string characters = console.characters();
+  EXPECT_EQ(characters, std::string(blanked, ' ') + std::string(attributes.size() - blanked, 'x'));
 }
 
 INSTANTIATE_TEST_SUITE_P(
