@@ -702,6 +702,47 @@ test('the page says "Loading…" until the game\'s module is ready', async () =>
   await context.close();
 });
 
+// The game's code as a host may serve it: `answer` gets the file's bytes
+// and gives the response, in a browser profile of its own so no service
+// worker from the other tests answers instead.
+/**
+ * @param {(body: Buffer) => { status: number, contentType: string, body: Buffer }} answer
+ */
+async function openWithGameCodeServed(answer) {
+  const context = await harness.browser.createBrowserContext();
+  const { page, problems } = await driver.openPage(context);
+  const folder = String(process.env.SITE_DIR);
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    const code = /\/(tallyquibble-[0-9a-f]+\.wasm)$/.exec(request.url());
+    if (code) request.respond(answer(require('node:fs').readFileSync(require('node:path').join(folder, code[1]))));
+    else request.continue();
+  });
+  await page.goto(`${harness.origin}/`, { waitUntil: 'domcontentloaded' });
+  return { context, page, problems };
+}
+
+test('a host that does not call the game\'s code application/wasm still serves a game', async () => {
+  const { context, page, problems } = await openWithGameCodeServed(
+    (body) => ({ status: 200, contentType: 'application/octet-stream', body }));
+  await waitForMenu(page);
+  await page.keyboard.type('1');
+  await waitForText(page, 'This is how you play the game!!!');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('a host without the game\'s code: the page says the game stopped, and the console names the file', async () => {
+  const { context, page, problems } = await openWithGameCodeServed(
+    () => ({ status: 404, contentType: 'text/plain', body: Buffer.from('not here') }));
+  await page.waitForFunction(
+    () => document.getElementById('game-state')?.textContent === 'The game stopped with an error.', { timeout: 30000 });
+  assert.equal(problems.length, 2, problems.join('\n'));  // the failed response, and the page's own report
+  assert.match(problems[0], /404/);
+  assert.match(problems[1], /^console: .*tallyquibble-[0-9a-f]+\.wasm: 404/);
+  await context.close();
+});
+
 test('opened from disk, the page says it must be served, and how', async () => {
   const { page } = await driver.openPage(harness.browser);
   const folder = require('node:path').resolve(String(process.env.SITE_DIR));
