@@ -108,6 +108,27 @@ test('the site is built into a folder yet to be made, and again over it, leaving
   }
 });
 
+// A file the manifest or the page names but the build was not given stops
+// the build with its name, rather than leaving a site whose install icon or
+// favicon is missing. Nothing is built outside a scratch folder.
+for (const [missing, said] of [
+  ['tallyquibble-maskable-512.png', 'manifest.webmanifest: no icon tallyquibble-maskable-512.png'],
+  ['tallyquibble.ico', 'index.html: tallyquibble.ico was not built'],
+]) {
+  test(`a build without ${missing} stops and names it`, async () => {
+    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'site-'));
+    const given = fs.readFileSync(String(process.env.SITE_ARGUMENTS), 'utf8').split('\n').filter(Boolean)
+      .filter((argument) => path.basename(argument) !== missing);
+    try {
+      assert.throws(() => execFileSync(process.execPath,
+        [path.join(__dirname, '..', '..', 'web', 'build_site.mjs'), `--out=${path.join(scratch, 'site')}`, ...given],
+        { stdio: 'pipe' }), (/** @type {any} */ error) => String(error.stderr).includes(said));
+    } finally {
+      fs.rmSync(scratch, { recursive: true, force: true });
+    }
+  });
+}
+
 test('the content policy allows scripts only from the site, and WebAssembly', async () => {
   const policy = indexHtml.match(/<meta http-equiv="Content-Security-Policy" content="([^"]+)">/);
   assert.ok(policy, 'no Content-Security-Policy');
