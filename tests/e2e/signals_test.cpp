@@ -137,6 +137,23 @@ TEST(IgnoredSignal, StaysIgnoredAndTheOthersStillEndTheGame) {
   EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), game.found_modes()));
 }
 
+// A game the shell told to ignore a hang-up, as nohup does, whose terminal
+// then goes away while a name is half typed: what it reads is the end of
+// input, and it ends with status 1, neither spinning on a terminal that is
+// gone nor waiting for keys that cannot come.
+TEST(IgnoredSignal, AHangUpInTheMiddleOfANameIsTheEndOfInput) {
+  const auto found = std::signal(SIGHUP, SIG_IGN);
+  Game game(Game::Wiring::terminal);
+  std::signal(SIGHUP, found);
+  const std::size_t prompt = reach_name(game);
+  game.type("An");
+  game.wait_past("An", prompt);
+  game.hang_up();
+  const real_game::Ending ending = game.wait_for_end();
+  EXPECT_TRUE(ending.exited) << "killed by signal " << ending.signal_number;
+  EXPECT_EQ(ending.exit_status, 1);
+}
+
 // Twice, since the first stop must leave the game ready for the next.
 TEST(StopSignal, GivesTheTerminalBackAndResumesTheSameKeyWaitInKeyMode) {
   Game game(Game::Wiring::job_control);

@@ -353,6 +353,13 @@ void Game::close_input() {
   }
 }
 
+void Game::hang_up() {
+  if (input_fd_ == output_fd_ && output_fd_ >= 0) {
+    close(output_fd_);
+    input_fd_ = output_fd_ = -1;
+  }
+}
+
 void Game::send_signal(int signal_number) { kill(game_, signal_number); }
 
 void Game::resize(unsigned short rows, unsigned short columns) {

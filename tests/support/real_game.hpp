@@ -57,6 +57,9 @@ class Game {
                         std::chrono::milliseconds limit = 20s);
   void type(std::string_view keys);
   void close_input();  // end of input
+  // Terminal wiring: the terminal goes away, as when its window is closed;
+  // nothing more is read of the game's output.
+  void hang_up();
   void send_signal(int signal_number);  // to the game itself
   // The terminal's window changes size, as when a person drags its corner.
   void resize(unsigned short rows, unsigned short columns);
