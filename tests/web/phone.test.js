@@ -247,6 +247,19 @@ async function typeName(page, prompt, name) {
   await tap(page, 'Enter');
 }
 
+// The pad as the game's wait shows it: Continue lit at a pause, and only
+// there, so a player sees which key moves the game on.
+/**
+ * @param {Page} page
+ * @param {'key' | 'pause'} kind
+ */
+async function showsTheWait(page, kind) {
+  await page.waitForFunction((wanted) => document.body.dataset.wait === wanted, { timeout: 10000 }, kind);
+  const lit = await page.evaluate(() =>
+    getComputedStyle(/** @type {HTMLElement} */ (document.getElementById('continue'))).backgroundColor === 'rgb(255, 255, 0)');
+  assert.equal(lit, kind === 'pause', `Continue is ${lit ? '' : 'not '}lit at a ${kind} wait`);
+}
+
 // The end of a game by taps: the final screen, Continue, the menu, then
 // Quit, the farewell and the page's "ended".
 /** @param {Page} page */
@@ -262,6 +275,7 @@ async function finishByTaps(page) {
 test('two players by taps alone, in an iPhone 13 held sideways', async () => {
   const { page, problems } = await openAs('iPhone 13 landscape');
   let lines = await waitForMenu(page);
+  await showsTheWait(page, 'key');
   // One tap is one key: two taps of refused keys, two refusals, the second
   // echoing its key (and keys are taken in order, so a doubled first tap
   // would show a third).
@@ -283,6 +297,7 @@ test('two players by taps alone, in an iPhone 13 held sideways', async () => {
   await waitForText(page, 'Ann, would you like to be even or odd (e/o)?');
   await tap(page, 'e');
   await waitForText(page, pausePrompt);
+  await showsTheWait(page, 'pause');
   await tap(page, 'Continue');
   await waitForText(page, 'Ann, please enter a number to start:');
   await tap(page, '7');
