@@ -1,7 +1,8 @@
 // The built site as a host serves it: one page script, with a content-hashed
 // name, and no inline script or handler in the page; every file the page
 // names is there; the service worker keeps exactly the site's files; a site
-// built over an old one keeps none of its files; and in a real browser the
+// built over an old one keeps none of its files; a build missing a file the
+// page or its manifest names stops and names it; and in a real browser the
 // page's Content-Security-Policy refuses a script put into the page, while
 // the game under it loads and plays.
 //
