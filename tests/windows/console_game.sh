@@ -5,8 +5,8 @@
 # can run side by side:
 #   two-players   a wrong menu key, the instructions, a whole two-player game
 #   one-player    a one-player game against the Monkey at level 3 with an
-#                 accented name, an arrow key at the menu, a letter whose
-#                 code is 224, and Quit
+#                 accented name, an arrow key and a character the code page
+#                 lacks at the menu, a letter whose code is 224, and Quit
 #   no-color      with NO_COLOR=1: the menu and Quit, and the console's
 #                 colours left as they were found
 #
@@ -365,6 +365,16 @@ refusals=$(screen | grep -c '^That is not a valid choice!')
 ((refusals == 1)) || fail "an arrow should be refused once, not $refusals times"
 [[ -z $(screen | grep -B1 '^That is not a valid choice!' | head -n 1) ]] ||
   fail "an arrow should show nothing"
+
+# ---------------------------------------------------------------- a character the code page lacks
+
+# 数 has no code in code page 850 or 437: one key all the same, refused
+# once, and the code page's stand-in for it ("?") is not echoed in its place.
+refusals_are() { (($(screen | grep -c '^That is not a valid choice!') == $1)); }
+key 数
+until_true "数 should be refused once, after the arrow's refusal" refusals_are 2
+! screen | grep -q '^That is not a valid choice!  Pick again: *[^ ]' ||
+  fail "数 should show nothing after the arrow's refusal, not: $(screen | grep '^That is not a valid choice!' | head -n 1)"
 
 # ---------------------------------------------------------------- a letter coded 224
 
