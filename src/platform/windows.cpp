@@ -116,13 +116,14 @@ class ConsoleOutput : public std::streambuf {
 
 // Installed before main runs (the standard streams are built first) and
 // never destroyed, so output written at exit still has somewhere to go.
-const bool console_output_installed = [] {
-  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-  DWORD mode = 0;
-  if (GetConsoleMode(output, &mode) == 0) return false;
-  std::cout.rdbuf(new ConsoleOutput(output));
-  return true;
-}();
+struct ConsoleOutputInstaller {
+  ConsoleOutputInstaller() {
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (GetConsoleMode(output, &mode) != 0) std::cout.rdbuf(new ConsoleOutput(output));
+  }
+};
+const ConsoleOutputInstaller console_output_installer;
 
 bool input_is_console() {
   static const bool console = [] {
