@@ -737,9 +737,12 @@ test('a host without the game\'s code: the page says the game stopped, and the c
     () => ({ status: 404, contentType: 'text/plain', body: Buffer.from('not here') }));
   await page.waitForFunction(
     () => document.getElementById('game-state')?.textContent === 'The game stopped with an error.', { timeout: 30000 });
-  assert.equal(problems.length, 2, problems.join('\n'));  // the failed response, and the page's own report
-  assert.match(problems[0], /404/);
-  assert.match(problems[1], /^console: .*tallyquibble-[0-9a-f]+\.wasm: 404/);
+  // The page's own report, once, and beside it only the browser's word on
+  // the failed response: no error left unhandled.
+  const report = /^console: .*tallyquibble-[0-9a-f]+\.wasm: 404$/;
+  const response = /^console: Failed to load resource: .*\b404\b/;
+  assert.equal(problems.filter((problem) => report.test(problem)).length, 1, problems.join('\n'));
+  assert.ok(problems.every((problem) => report.test(problem) || response.test(problem)), problems.join('\n'));
   await context.close();
 });
 
