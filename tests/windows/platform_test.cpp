@@ -290,6 +290,36 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ColourCase{"no_color_unset", "", true}, ColourCase{"no_color_set", "1", false}),
     [](const testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.label); });
 
+// A key event as the console reports a key press: down, with its character
+// and how many times it repeated while held.
+INPUT_RECORD key_press(wchar_t character, WORD repeat_count) {
+  INPUT_RECORD record{};
+  record.EventType = KEY_EVENT;
+  record.Event.KeyEvent.bKeyDown = TRUE;
+  record.Event.KeyEvent.wRepeatCount = repeat_count;
+  record.Event.KeyEvent.wVirtualKeyCode = static_cast<WORD>(character);
+  record.Event.KeyEvent.uChar.UnicodeChar = character;
+  return record;
+}
+
+// A key held down comes as one event with a repeat count: it is that many
+// keys, read one by one, and the next event's key comes after them. Keys
+// to spare follow, so a read too many finds one rather than waiting. Run
+// in a console (console_run.sh); skipped where the input is a pipe.
+TEST(ConsoleInput, AHeldKeyIsAsManyKeysAsItsRepeatCount) {
+  if (input_is_piped()) GTEST_SKIP() << "no console to type into";
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  FlushConsoleInputBuffer(input);
+  const INPUT_RECORD typed[] = {key_press(L'7', 3), key_press(L'1', 1), key_press(L'x', 5)};
+  DWORD written = 0;
+  ASSERT_TRUE(WriteConsoleInputW(input, typed, 3, &written));
+  ASSERT_EQ(written, 3u);
+  std::string keys;
+  for (int read = 0; read < 5; ++read) keys += static_cast<char>(platform::read_key());
+  FlushConsoleInputBuffer(input);
+  EXPECT_EQ(keys, "7771x");
+}
+
 using EndOfInputDeathTest = testing::Test;
 
 TEST_F(EndOfInputDeathTest, AKeyReadEndsTheProgramWithStatusOne) {
