@@ -303,17 +303,20 @@ INPUT_RECORD key_press(wchar_t character, WORD repeat_count) {
 }
 
 // A key held down comes as one event with a repeat count: it is that many
-// keys, read one by one, and the next event's key comes after them. Keys
-// to spare follow, so a read too many finds one rather than waiting. Run
-// in a console (console_run.sh); skipped where the input is a pipe.
+// keys, read one by one, and the next event's key comes after them. Key
+// presses to spare follow, each an event of its own, so a read too many
+// finds one rather than waiting, and what is left of them is flushed away,
+// not held over for the next test. Run in a console (console_run.sh);
+// skipped where the input is a pipe.
 TEST(ConsoleInput, AHeldKeyIsAsManyKeysAsItsRepeatCount) {
   if (input_is_piped()) GTEST_SKIP() << "no console to type into";
   const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   FlushConsoleInputBuffer(input);
-  const INPUT_RECORD typed[] = {key_press(L'7', 3), key_press(L'1', 1), key_press(L'x', 5)};
+  const INPUT_RECORD typed[] = {key_press(L'7', 3), key_press(L'1', 1), key_press(L'x', 1), key_press(L'y', 1),
+                                key_press(L'z', 1)};
   DWORD written = 0;
-  ASSERT_TRUE(WriteConsoleInputW(input, typed, 3, &written));
-  ASSERT_EQ(written, 3u);
+  ASSERT_TRUE(WriteConsoleInputW(input, typed, 5, &written));
+  ASSERT_EQ(written, 5u);
   std::string keys;
   for (int read = 0; read < 5; ++read) keys += static_cast<char>(platform::read_key());
   FlushConsoleInputBuffer(input);
