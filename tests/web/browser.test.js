@@ -469,6 +469,18 @@ const keyReadingCases = [
     },
   },
   {
+    name: 'a NUL at the menu (what Ctrl+Space types on a terminal) is one refused key, not the end of the game',
+    /** @param {Page} page */
+    async play(page) {
+      const menuEnd = (await waitForMenu(page)).lastIndexOf('*'.repeat(56));
+      await typeAtOnce(page, '\x00');
+      await waitForText(page, refusal);
+      await page.keyboard.type('9');
+      const lines = await waitForScreen(page, (shown, refused) => shown.filter((line) => line.startsWith(refused)).length === 2, refusal);
+      assert.deepEqual(lines.slice(menuEnd + 1).filter((line) => line !== ''), [`${refusal} 9`, refusal]);
+    },
+  },
+  {
     name: 'a phone keyboard\'s Backspace on the empty field (beforeinput alone) takes back a character of the name',
     /** @param {Page} page */
     async play(page) {
