@@ -70,10 +70,11 @@ function(tq_add_test_program name)
     # Each case takes seconds at most, even under the sanitizers on a busy
     # machine: one that runs for minutes hangs, and CTest ends it and says
     # so, rather than leaving it to spin while the rest of the run waits.
-    set(properties LABELS native-unit TIMEOUT 300)
+    set(label native-unit)
     if(program_LONG)
-      set(properties LABELS native-slow TIMEOUT 300)
+      set(label native-slow)
     endif()
+    set(properties LABELS ${label} TIMEOUT 300)
     if(program_BUSY)
       list(APPEND properties RESOURCE_GROUPS cpus:1)
     endif()

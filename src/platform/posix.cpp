@@ -76,14 +76,18 @@ std::string read_line() {
 
 // A terminal types in its locale's character set, so a player whose
 // terminal is set to ISO 8859-1 keeps the ü in a name. Pipes and files are
-// UTF-8, as on every other screen, whatever the locale.
+// UTF-8, as on every other screen, whatever the locale. The locale is the
+// environment's, which a run never changes: it is read once.
 TextEncoding input_encoding() {
   if (!posix::input_is_terminal()) return TextEncoding::utf8;
-  const locale_t chosen = newlocale(LC_CTYPE_MASK, "", locale_t{});
-  if (chosen == locale_t{}) return TextEncoding::utf8;
-  const TextEncoding encoding = encoding_of_codeset(nl_langinfo_l(CODESET, chosen));
-  freelocale(chosen);
-  return encoding;
+  static const TextEncoding terminal_encoding = [] {
+    const locale_t chosen = newlocale(LC_CTYPE_MASK, "", locale_t{});
+    if (chosen == locale_t{}) return TextEncoding::utf8;
+    const TextEncoding encoding = encoding_of_codeset(nl_langinfo_l(CODESET, chosen));
+    freelocale(chosen);
+    return encoding;
+  }();
+  return terminal_encoding;
 }
 
 void sleep_ms(int milliseconds) {

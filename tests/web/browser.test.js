@@ -11,6 +11,8 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
 const driver = require('../support/page_driver');
 const { browserHarness } = require('../support/browser_harness');
 
@@ -691,19 +693,32 @@ test('a screen reader hears the title as the name, the menu, each move and the M
   await page.close();
 });
 
-test('the page says "Loading…" until the game\'s module is ready', async () => {
-  // A profile of its own: no service worker from the other tests answers.
+// The site opened in a browser profile of its own, so that no service
+// worker from the other tests answers, with the request for the game's code
+// handed to `onGameCode` (to hold it, or to answer it as a host might) and
+// every other request served as usual.
+/**
+ * @param {(request: import('puppeteer-core').HTTPRequest, file: string) => void} onGameCode
+ *   `file`: the game's code in the built site
+ */
+async function openWithGameCode(onGameCode) {
   const context = await harness.browser.createBrowserContext();
   const { page, problems } = await driver.openPage(context);
   await page.setRequestInterception(true);
-  /** @type {(value?: void) => void} */
-  let releaseModule = () => {};
-  const moduleHeld = new Promise(/** @param {(value?: void) => void} resolve */ (resolve) => { releaseModule = resolve; });
   page.on('request', (request) => {
-    if (/\/tallyquibble-[0-9a-f]+\.wasm$/.test(request.url())) moduleHeld.then(() => request.continue());
+    const code = /\/(tallyquibble-[0-9a-f]+\.wasm)$/.exec(request.url());
+    if (code) onGameCode(request, path.join(String(process.env.SITE_DIR), code[1]));
     else request.continue();
   });
   await page.goto(`${harness.origin}/`, { waitUntil: 'domcontentloaded' });
+  return { context, page, problems };
+}
+
+test('the page says "Loading…" until the game\'s module is ready', async () => {
+  /** @type {(value?: void) => void} */
+  let releaseModule = () => {};
+  const moduleHeld = new Promise(/** @param {(value?: void) => void} resolve */ (resolve) => { releaseModule = resolve; });
+  const { context, page, problems } = await openWithGameCode((request) => moduleHeld.then(() => request.continue()));
   await page.waitForFunction(() => document.body.dataset.layout !== undefined);  // the page's script ran
   const state = () => page.evaluate(() => /** @type {HTMLElement} */ (document.getElementById('game-state')).textContent);
   assert.equal(await state(), 'Loading…');
@@ -714,29 +729,9 @@ test('the page says "Loading…" until the game\'s module is ready', async () =>
   await context.close();
 });
 
-// The game's code as a host may serve it: `answer` gets the file's bytes
-// and gives the response, in a browser profile of its own so no service
-// worker from the other tests answers instead.
-/**
- * @param {(body: Buffer) => { status: number, contentType: string, body: Buffer }} answer
- */
-async function openWithGameCodeServed(answer) {
-  const context = await harness.browser.createBrowserContext();
-  const { page, problems } = await driver.openPage(context);
-  const folder = String(process.env.SITE_DIR);
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    const code = /\/(tallyquibble-[0-9a-f]+\.wasm)$/.exec(request.url());
-    if (code) request.respond(answer(require('node:fs').readFileSync(require('node:path').join(folder, code[1]))));
-    else request.continue();
-  });
-  await page.goto(`${harness.origin}/`, { waitUntil: 'domcontentloaded' });
-  return { context, page, problems };
-}
-
 test('a host that does not call the game\'s code application/wasm still serves a game', async () => {
-  const { context, page, problems } = await openWithGameCodeServed(
-    (body) => ({ status: 200, contentType: 'application/octet-stream', body }));
+  const { context, page, problems } = await openWithGameCode((request, file) =>
+    request.respond({ status: 200, contentType: 'application/octet-stream', body: fs.readFileSync(file) }));
   await waitForMenu(page);
   await page.keyboard.type('1');
   await waitForText(page, 'This is how you play the game!!!');
@@ -745,8 +740,8 @@ test('a host that does not call the game\'s code application/wasm still serves a
 });
 
 test('a host without the game\'s code: the page says the game stopped, and the console names the file', async () => {
-  const { context, page, problems } = await openWithGameCodeServed(
-    () => ({ status: 404, contentType: 'text/plain', body: Buffer.from('not here') }));
+  const { context, page, problems } = await openWithGameCode((request) =>
+    request.respond({ status: 404, contentType: 'text/plain', body: 'not here' }));
   await page.waitForFunction(
     () => document.getElementById('game-state')?.textContent === 'The game stopped with an error.', { timeout: 30000 });
   // The page's own report, once, and beside it only the browser's word on
@@ -760,7 +755,7 @@ test('a host without the game\'s code: the page says the game stopped, and the c
 
 test('opened from disk, the page says it must be served, and how', async () => {
   const { page } = await driver.openPage(harness.browser);
-  const folder = require('node:path').resolve(String(process.env.SITE_DIR));
+  const folder = path.resolve(String(process.env.SITE_DIR));
   await page.goto(`file://${folder}/index.html`);
   const said = String(await page.evaluate(() => document.getElementById('game-state')?.textContent));
   assert.match(said, /must be served/);

@@ -170,9 +170,8 @@ TEST(PauseFromPipe, ShowsTheShellsMessageAndTakesOneKeyWithoutEcho) {
 // A console screen buffer of the test's own, of at least `least_cells`
 // cells (made taller where it has fewer), as standard output while it
 // lives, every cell of it in `attribute` and holding 'x'; standard output is
-// put back as it was. Only a test run in a
-// console has one: under Wine, a run whose output is a pipe gets a handle
-// that no console call accepts.
+// put back as it was. Only a test run in a console has one: under Wine, a
+// run whose output is a pipe gets a handle that no console call accepts.
 class ConsoleOutput {
  public:
   ConsoleOutput(WORD attribute, DWORD least_cells)
