@@ -2,13 +2,13 @@
 // What the game keeps of a typed name: the one rule every platform shares,
 // applied to whatever line the platform read, in the encoding it read it in.
 
+#include "platform/console_text.hpp"
 #include "platform/text_encoding.hpp"
 
 #include <string>
 #include <string_view>
 
-// The longest name the game keeps, in characters.
-inline constexpr std::size_t longest_name = 19;
+using platform::longest_name;
 
 // The first 19 characters of a line that are not control characters, spaces
 // and case as typed. A name is written back many times, so it carries

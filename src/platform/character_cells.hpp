@@ -1,11 +1,11 @@
 #pragma once
-// How many cells of a terminal's screen a character takes, so that a line
-// being edited can step back over it exactly: two for the wide East Asian
-// forms, none for a combining mark or a zero-width space, one for the rest.
-// The wide ranges are the ones terminals have drawn two cells wide since
-// Unicode 6, on the page's terminal as on a Linux one; the marks are the
-// nonspacing and enclosing marks (general categories Mn and Me) of Unicode
-// 14.0. Pure and table-driven, so every screen counts the same.
+// How many cells of the page's screen a character takes, so that a name
+// being edited there can step back over it exactly: two for the wide East
+// Asian forms, none for a combining mark or a zero-width space, one for the
+// rest. The wide ranges are the ones the page's terminal draws two cells
+// wide (those of Unicode 6); the marks are the nonspacing and enclosing
+// marks (general categories Mn and Me) of Unicode 14.0. A terminal's own C
+// library answers for it instead (posix.cpp), as the terminal draws by it.
 
 #include <algorithm>
 #include <cstdint>

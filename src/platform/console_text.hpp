@@ -24,9 +24,13 @@ inline bool colour_is_wanted() {
   return no_color == nullptr || *no_color == '\0';
 }
 
-// A name needs 19 characters of at most four bytes; a little slack beyond
-// that keeps a runaway line from growing without bound. The line is still
-// read to its end.
+// The longest name the game keeps, in characters (names.hpp says what
+// counts as one). The line editor holds no more, so what is shown is kept.
+inline constexpr std::size_t longest_name = 19;
+
+// A line read as bytes keeps 19 characters of at most four bytes, and a
+// little slack beyond that keeps a runaway line from growing without bound.
+// The line is still read to its end.
 inline constexpr std::size_t longest_kept_line = 256;
 
 // A line read as a stream of bytes (a pipe, a file, the Windows console's

@@ -64,6 +64,15 @@ constexpr std::size_t whole_utf8_length(std::string_view bytes) {
   return length;
 }
 
+// The code point of `bytes` when they are exactly one well-formed UTF-8
+// character of two bytes or more, else 0.
+constexpr char32_t whole_utf8_code(std::string_view bytes) {
+  if (bytes.size() < 2 || whole_utf8_length(bytes) != bytes.size()) return 0;
+  char32_t code = static_cast<unsigned char>(bytes.front()) & (0x7F >> bytes.size());
+  for (const char byte : bytes.substr(1)) code = (code << 6) | (static_cast<unsigned char>(byte) & 0x3F);
+  return code;
+}
+
 // Whether a key that begins with `first` may have more bytes.
 constexpr bool key_may_go_on(unsigned char first) { return first == escape_key || utf8_length(first) > 1; }
 

@@ -25,8 +25,17 @@
 
 #include <langinfo.h>
 #include <locale.h>
+#include <wchar.h>
 
 namespace {
+
+// The locale of the player's environment, which a run never changes: read
+// once, kept for the run, and never made the global one, so nothing the
+// game formats changes with it.
+locale_t terminal_locale() {
+  static const locale_t locale = newlocale(LC_CTYPE_MASK, "", locale_t{});
+  return locale;
+}
 
 void flush_output() { std::cout.flush(); }
 
@@ -58,8 +67,8 @@ void colour_console() {
 
 void clear_console() {
   std::cout << (posix::output_takes_escapes() ? home_and_erase : "\f");
+  posix::screen_cleared();
   flush_output();
-  posix::forget_screen();
 }
 
 void pause_console() {
@@ -76,16 +85,12 @@ std::string read_line() {
 
 // A terminal types in its locale's character set, so a player whose
 // terminal is set to ISO 8859-1 keeps the ü in a name. Pipes and files are
-// UTF-8, as on every other screen, whatever the locale. The locale is the
-// environment's, which a run never changes: it is read once.
+// UTF-8, as on every other screen, whatever the locale.
 TextEncoding input_encoding() {
   if (!posix::input_is_terminal()) return TextEncoding::utf8;
   static const TextEncoding terminal_encoding = [] {
-    const locale_t chosen = newlocale(LC_CTYPE_MASK, "", locale_t{});
-    if (chosen == locale_t{}) return TextEncoding::utf8;
-    const TextEncoding encoding = encoding_of_codeset(nl_langinfo_l(CODESET, chosen));
-    freelocale(chosen);
-    return encoding;
+    const locale_t locale = terminal_locale();
+    return locale == locale_t{} ? TextEncoding::utf8 : encoding_of_codeset(nl_langinfo_l(CODESET, locale));
   }();
   return terminal_encoding;
 }
@@ -95,7 +100,22 @@ void sleep_ms(int milliseconds) {
   posix::make_ready();
   flush_output();
   timespec left = posix::timespec_of(std::chrono::milliseconds(milliseconds));
-  while (nanosleep(&left, &left) != 0 && errno == EINTR) posix::draw_again_if_continued();
+  while (nanosleep(&left, &left) != 0 && errno == EINTR) posix::draw_again_if_asked();
 }
 
 }  // namespace platform
+
+namespace posix {
+
+// A character the locale cannot print (any beyond ASCII in the C locale) is
+// still drawn by a terminal, most often in one cell.
+int terminal_cells(char32_t code) {
+  const locale_t locale = terminal_locale();
+  if (locale == locale_t{}) return 1;
+  const locale_t previous = uselocale(locale);
+  const int cells = wcwidth(static_cast<wchar_t>(code));
+  uselocale(previous);
+  return cells < 0 ? 1 : cells;
+}
+
+}  // namespace posix

@@ -7,7 +7,8 @@
 // for the whole run, and a name is typed through the game's own line editor
 // (line_editor.hpp). A standard input that is not a terminal is read as the
 // same byte stream, one byte a key, and a line up to its newline, so a game
-// can be played from a script.
+// can be played from a script; it is read in blocks, since only a
+// terminal's bytes need to be seen as they arrive.
 
 #include "platform/console_text.hpp"
 #include "platform/key_decoder.hpp"
@@ -25,12 +26,22 @@
 
 namespace {
 
+// The line being typed while its screen is drawn again: it is drawn afresh
+// after the rest of the screen, laid out as the screen now is.
+platform::LineEditor* typed_line = nullptr;
+
+void draw_again_if_asked() {
+  if (!posix::draw_again_if_asked() || typed_line == nullptr) return;
+  std::cout << typed_line->draw_again(posix::typed_line_layout());
+  std::cout.flush();
+}
+
 // Waits until a byte can be read from the terminal, or until `limit`
-// (nullptr: none) has passed; false when it has. A stop and continue on the
-// way draws the screen again and waits on.
+// (nullptr: none) has passed; false when it has. A stop and continue or a
+// resize on the way draws the screen again and waits on.
 bool wait_for_input(const timespec* limit) {
   for (;;) {
-    posix::draw_again_if_continued();
+    draw_again_if_asked();
     const int ready = posix::select_input(limit);
     if (ready >= 0) return ready > 0;
     if (errno != EINTR) return true;  // let the read meet the fault and report it
@@ -38,26 +49,43 @@ bool wait_for_input(const timespec* limit) {
 }
 
 // Standard input as key_input.hpp reads it.
-struct StandardInput {
+class StandardInput {
+ public:
   // One byte, or -1 at end of input (or when the terminal is gone). What
-  // interrupts a read is the stop handler (installed without SA_RESTART):
-  // the read is retried, after the screen is drawn again. A resized window
-  // interrupts nothing, as SIGWINCH has no handler.
+  // interrupts a read is the stop or resize handler (installed without
+  // SA_RESTART): the read is retried, after the screen is drawn again.
   int read() {
-    unsigned char byte = 0;
-    for (;;) {
-      if (posix::input_is_terminal()) wait_for_input(nullptr);
-      const ssize_t got = ::read(STDIN_FILENO, &byte, 1);
-      if (got == 1) return byte;
-      if (got < 0 && errno == EINTR) continue;
-      return -1;
-    }
+    if (next_ == end_ && !refill()) return -1;
+    return static_cast<unsigned char>(*next_++);
   }
 
   bool arrives_within(int milliseconds) {
+    if (next_ != end_) return true;
     const timespec limit = posix::timespec_of(std::chrono::milliseconds(milliseconds));
     return wait_for_input(&limit);
   }
+
+ private:
+  // A terminal is read a byte at a time, so that a key's bytes are timed as
+  // they come; anything else a block at a time.
+  bool refill() {
+    const bool terminal = posix::input_is_terminal();
+    for (;;) {
+      if (terminal) wait_for_input(nullptr);
+      const ssize_t got = ::read(STDIN_FILENO, buffer_, terminal ? 1 : sizeof buffer_);
+      if (got > 0) {
+        next_ = buffer_;
+        end_ = buffer_ + got;
+        return true;
+      }
+      if (got < 0 && errno == EINTR) continue;
+      return false;
+    }
+  }
+
+  char buffer_[64 * 1024];
+  const char* next_ = buffer_;
+  const char* end_ = buffer_;
 };
 
 StandardInput standard_input;
@@ -78,13 +106,17 @@ std::string rest_of_terminal_key(int first) { return input.rest_of_key(static_ca
 // game, which echoes it. Keys typed before the read began are simply its
 // first keys. At end of input the line is what was typed.
 std::string read_edited_line() {
-  platform::LineEditor editor(platform::input_encoding());
+  posix::begin_typed_line();
+  platform::LineEditor editor(platform::input_encoding(), posix::terminal_cells, posix::typed_line_layout());
+  typed_line = &editor;
   while (!editor.ended()) {
     const int first = read_byte();
     if (first < 0) break;
     std::cout << editor.key(rest_of_terminal_key(first));
     std::cout.flush();
   }
+  typed_line = nullptr;
+  posix::end_typed_line();
   return editor.text();
 }
 

@@ -15,17 +15,41 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/ioctl.h>
 #include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
 
-// Signals that end the game (SIGINT, SIGTERM, SIGHUP, SIGQUIT) and those of
-// a crash, or sent as if one (SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL): the
-// terminal is put back, and the game dies of the same signal.
-constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT,
-                                  SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+// Every signal whose default action ends the process: those that end the
+// game (SIGINT, SIGTERM, SIGHUP, SIGQUIT, a reader gone with SIGPIPE), those
+// of a crash or sent as if one, and those of limits and timers that the
+// game never asks for but a parent or a shell may send. The terminal is put
+// back, and the game dies of the same signal.
+constexpr int ending_signals[] = {
+    SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGPIPE, SIGABRT,   SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,
+    SIGTRAP, SIGSYS,  SIGXCPU, SIGXFSZ, SIGALRM, SIGVTALRM, SIGPROF, SIGUSR1, SIGUSR2,
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+
+// Real-time signals end the process too; their numbers are known only when
+// the program runs. Calls `each` for every ending signal.
+template <typename Each>
+void for_each_ending_signal(Each each) {
+  for (int signal_number : ending_signals) each(signal_number);
+#ifdef SIGRTMIN
+  for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) each(signal_number);
+#endif
+}
 
 struct Terminal {
   bool ready = false;
@@ -40,16 +64,18 @@ Terminal terminal;
 // Read by the signal handlers, so it must be a lock-free atomic flag.
 volatile std::sig_atomic_t in_key_mode = 0;
 
-// Set by the stop handler once the game is continued; the screen is drawn
-// again from normal code, where writing to std::cout is allowed.
-volatile std::sig_atomic_t continued = 0;
+// Set by the stop handler once the game is continued, and by the window's
+// change of size; the screen is drawn again from normal code, where writing
+// to std::cout is allowed.
+volatile std::sig_atomic_t redraw_asked = 0;
 
 // Every signal this file handles. Async-signal-safe.
 sigset_t handled_signals() {
   sigset_t handled;
   sigemptyset(&handled);
-  for (int signal_number : ending_signals) sigaddset(&handled, signal_number);
+  for_each_ending_signal([&handled](int signal_number) { sigaddset(&handled, signal_number); });
   sigaddset(&handled, SIGTSTP);
+  sigaddset(&handled, SIGWINCH);
   return handled;
 }
 
@@ -103,9 +129,12 @@ extern "C" void on_stop_signal(int signal_number) {
 
   set_handler(signal_number, on_stop_signal);
   if (was_in_key_mode) tcsetattr(STDIN_FILENO, TCSANOW, &terminal.key_mode);
-  continued = true;
+  redraw_asked = true;
   errno = saved_errno;
 }
+
+// SIGWINCH: the terminal has already rewrapped or cut what it showed.
+extern "C" void on_window_change(int) { redraw_asked = true; }
 
 // A signal that the parent shell ignored (nohup, a background job) stays
 // ignored: taking it over would change how the program may be stopped.
@@ -137,13 +166,15 @@ namespace posix {
 void make_ready() {
   if (terminal.ready) return;
   terminal.ready = true;
+  start_output();
   terminal.output_takes_escapes = terminal_takes_escapes();
   terminal.input_is_terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &terminal.found) == 0;
   if (!terminal.input_is_terminal) return;
   terminal.key_mode = key_mode_from(terminal.found);
   std::atexit(restore_found_modes);
-  for (int signal_number : ending_signals) install(signal_number, on_fatal_signal);
+  for_each_ending_signal([](int signal_number) { install(signal_number, on_fatal_signal); });
   install(SIGTSTP, on_stop_signal);
+  install(SIGWINCH, on_window_change);
   if (terminal.output_takes_escapes) start_screen_copy();
   set_modes(terminal.key_mode, true);
 }
@@ -162,10 +193,16 @@ void restore_found_modes() {
   if (in_key_mode) set_modes(terminal.found, false);
 }
 
-bool take_continued() {
-  if (!continued) return false;
-  continued = false;
+bool take_redraw_asked() {
+  if (!redraw_asked) return false;
+  redraw_asked = false;
   return true;
+}
+
+ScreenSize screen_size() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return {24, 80};
+  return {size.ws_row, size.ws_col};
 }
 
 int select_input(const timespec* limit) {
@@ -173,13 +210,14 @@ int select_input(const timespec* limit) {
   sigset_t open;
   sigemptyset(&stop);
   sigaddset(&stop, SIGTSTP);
+  sigaddset(&stop, SIGWINCH);
   sigprocmask(SIG_BLOCK, &stop, &open);
   fd_set input;
   FD_ZERO(&input);
   FD_SET(STDIN_FILENO, &input);
   int ready = -1;
   errno = EINTR;
-  if (!continued) ready = pselect(STDIN_FILENO + 1, &input, nullptr, nullptr, limit, &open);
+  if (!redraw_asked) ready = pselect(STDIN_FILENO + 1, &input, nullptr, nullptr, limit, &open);
   const int error = errno;
   sigprocmask(SIG_SETMASK, &open, nullptr);
   errno = error;

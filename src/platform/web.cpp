@@ -36,6 +36,7 @@
 // stream of the standard library is used: their locales would be most of
 // the module the page downloads.
 
+#include "platform/character_cells.hpp"
 #include "platform/console_text.hpp"
 #include "platform/game_waits.hpp"
 #include "platform/key_decoder.hpp"
@@ -128,7 +129,7 @@ constexpr std::string_view reverse_wrap_off = "\x1b[?45l";
 // A line on a screen: each key the decoder cut goes to the line editor every
 // screen shares, and its echo to the screen, until Enter ends the line.
 std::string read_edited_line() {
-  platform::LineEditor editor(platform::input_encoding());
+  platform::LineEditor editor(platform::input_encoding(), platform::cells_of);
   echo(reverse_wrap_on, false);
   while (!editor.ended()) {
     const std::string key = await_key_bytes(Wait::line);

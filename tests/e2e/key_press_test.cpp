@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedAhead{"EraseTakesBackAWholeCharacter", "Zo\xc3\xa9\x7f\xc3\xab\r", "Zo\xc3\xa9\b \b\xc3\xab\r\n",
                    "Zo\xc3\xab"},
         TypedAhead{"TabAndUpAndDownShowNothing", "Ti\tm\x1b[A\x1b[Bo\r", "Timo\r\n", "Timo"},
-        TypedAhead{"AnArrowMovesTheCursor", "Ann\x1b[De\r", "Ann\ben\b\r\n", "Anen"},
+        TypedAhead{"AnArrowMovesTheCursor", "Ann\x1b[De\r", "Ann\ben\bn\r\n", "Anen"},
         TypedAhead{"BackspaceErasesAsDeleteDoes", "Ann\ba\r", "Ann\b \ba\r\n", "Ana"},
         TypedAhead{"AnEraseBeforeAnyTextShowsNothing", "\x7f\bTim\r", "Tim\r\n", "Tim"},
         TypedAhead{"ANulByteShowsNothingAndEndsNothing", std::string("Ti\0m\r", 5), "Tim\r\n", "Tim"}),
@@ -117,7 +117,7 @@ TEST_P(NameTypedAtItsPrompt, IsEditedAsTyped) {
 INSTANTIATE_TEST_SUITE_P(
     Names, NameTypedAtItsPrompt,
     testing::Values(
-        TypedAhead{"LeftInTheMiddle", "Ann\x1b[De\r", "Ann\ben\b\r\n", "Anen"},
+        TypedAhead{"LeftInTheMiddle", "Ann\x1b[De\r", "Ann\ben\bn\r\n", "Anen"},
         TypedAhead{"BackspaceOverAWideCharacter", "\xe6\x95\xb0\x7fZoe\r", "\xe6\x95\xb0\b\b  \b\bZoe\r\n",
                    "Zoe", {"LC_ALL=C.UTF-8"}},
         TypedAhead{"CtrlUErasesTheLine", "Ann\x15" "Bob\r", "Ann\b\b\b   \b\b\bBob\r\n", "Bob"},
@@ -142,9 +142,8 @@ TEST(KeyPressOnATerminal, ANameTypedInALatin1LocaleKeepsItsLetters) {
   EXPECT_NE(after_prompt.find("J\xfcrgen, here are the available difficulty levels"), std::string::npos);
 }
 
-// A line longer than any name is kept only to its first 256 bytes; typed
-// ahead, it is shown as far as it is kept, and no further. The name is its
-// first 19 characters.
+// A line longer than any name, typed ahead, is shown as far as a name keeps
+// it, its first 19 characters, and no further: what is shown is the name.
 TEST(KeyPressOnATerminal, ALongNameTypedAheadIsShownAsFarAsItIsKept) {
   Game game(Game::Wiring::terminal);
   const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
@@ -152,7 +151,7 @@ TEST(KeyPressOnATerminal, ALongNameTypedAheadIsShownAsFarAsItIsKept) {
   const std::size_t read = game.wait_past(", here are the available difficulty levels", menu);
   const std::size_t prompt = game.wait_past(name_prompt, menu);
   const std::string after_prompt = game.output().substr(prompt);
-  EXPECT_EQ(after_prompt.substr(0, after_prompt.find('\x1b')), std::string(256, 'x') + "\r\n");
+  EXPECT_EQ(after_prompt.substr(0, after_prompt.find('\x1b')), std::string(19, 'x') + "\r\n");
   EXPECT_NE(game.output().substr(0, read).find(std::string(19, 'x') + ", here are"), std::string::npos);
   EXPECT_EQ(game.output().substr(0, read).find(std::string(20, 'x') + ", here are"), std::string::npos);
 }

@@ -3,9 +3,8 @@
 // first and end it by that same signal, so the shell sees how it ended; a
 // stop gives the terminal back while stopped, and a continue draws the
 // screen again (in colour only where colour is wanted) and returns to the
-// same wait in key mode (a long screen's last lines, whole ones); a signal
-// the shell had it ignore stays ignored; a resized window changes nothing
-// at all.
+// same wait in key mode (a long screen's last lines, whole ones), and so
+// does a resize; a signal the shell had it ignore stays ignored.
 
 #include "screen_text.hpp"
 #include "support/real_game.hpp"
@@ -255,8 +254,10 @@ TEST(StopSignal, DrawsAHalfTypedNameAgainAndTakesTheRestOfIt) {
   game.wait_past("Ana, here are the available difficulty levels of the monkey.", drawn);
 }
 
-// The bytes the game wrote, before the terminal turned each \n into \r\n.
-std::string as_written(std::string_view shown) {
+// The bytes the game wrote, before the terminal turned each \n into \r\n,
+// without the blanks it paints.
+std::string as_written(std::string_view shown_with_painting) {
+  const std::string shown = without_painting(std::string(shown_with_painting));
   std::string written;
   for (std::size_t at = 0; at < shown.size(); ++at) {
     if (shown.substr(at, 2) != "\r\n") written += shown[at];
@@ -283,7 +284,7 @@ TEST(StopSignal, DrawsALongScreenAgainAsItsLastWholeLines) {
   const std::size_t redrawn = game.wait_past(std::string(game_colour) + std::string(clear), at);
   ASSERT_EQ(redrawn - at, game_colour.size() + clear.size()) << "something before the redraw";
   game.type("7");
-  const std::string answer = "7\r\n" + std::string(refusal);
+  const std::string answer = "7\r\n" + row_painted + std::string(refusal);  // on the bottom row
   const std::size_t answered = game.wait_past(answer, redrawn);
   const std::string copy = as_written(game.output().substr(redrawn, answered - answer.size() - redrawn));
   EXPECT_LE(copy.size(), kept_copy);
@@ -293,32 +294,39 @@ TEST(StopSignal, DrawsALongScreenAgainAsItsLastWholeLines) {
   EXPECT_EQ(screen[screen.size() - copy.size() - 1], '\n') << "a line cut";
 }
 
-TEST(WindowChange, ChangesNothingWhileAKeyIsAwaited) {
+// A resized window has cut or rewrapped what the terminal showed: the game
+// draws its screen again as a continue does, painted at the new size, and
+// waits on for the same key.
+TEST(WindowChange, DrawsTheScreenAgainAtTheNewSizeAndTakesTheSameKey) {
   Game game(Game::Wiring::terminal);
   const std::size_t menu = reach_menu(game);
+  const std::string menu_text = without_painting(screen_at(game, menu));
   const termios key_mode = game.terminal_modes();
   game.resize(30, 100);  // the terminal signals SIGWINCH itself
-  game.send_signal(SIGWINCH);
-  EXPECT_TRUE(game.still_running());
+  const std::string redraw = std::string(game_colour) + std::string(clear) + std::string(30 * 100, ' ') + "\x1b[H" + menu_text;
+  const std::size_t drawn = game.wait_past(redraw, menu);
+  EXPECT_EQ(game.output().substr(menu, drawn - menu), redraw);
   EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), key_mode));
   game.type("7");
-  const std::size_t answered = game.wait_past(refusal, menu);
-  EXPECT_EQ(game.output().substr(menu, answered - menu), "7\r\n" + std::string(refusal));
+  const std::size_t answered = game.wait_past(refusal, drawn);
+  EXPECT_EQ(game.output().substr(drawn, answered - drawn), "7\r\n" + std::string(refusal));
 }
 
-TEST(WindowChange, ChangesNothingWhileANameIsTyped) {
+// At a name the screen comes back up to the prompt, and the half-typed name
+// is drawn after it as the new width lays it out; the rest is typed on.
+TEST(WindowChange, DrawsAHalfTypedNameAgainAfterItsPrompt) {
   Game game(Game::Wiring::terminal);
   const std::size_t name = reach_name(game);
   game.type("An");
+  const std::size_t typed = game.wait_past("An", name);
+  const std::string prompt_screen = without_painting(screen_at(game, name));
   game.resize(30, 100);
-  game.send_signal(SIGWINCH);
-  EXPECT_TRUE(game.still_running());
+  const std::string redraw = std::string(clear) + std::string(30 * 100, ' ') + "\x1b[H" + prompt_screen + "An";
+  const std::size_t drawn = game.wait_past(redraw, typed);
   game.type("n\r");
-  const std::size_t read = game.wait_past(" levels of the monkey.", name);
-  // The name as echoed, and then only the next screen.
-  const std::string after_prompt = game.output().substr(name, read - name);
-  EXPECT_EQ(after_prompt.substr(0, after_prompt.find('\x1b')), "Ann\r\n");
-  EXPECT_NE(after_prompt.find("Ann, here are the available difficulty levels of the monkey."),
+  const std::size_t read = game.wait_past(" levels of the monkey.", drawn);
+  EXPECT_EQ(game.output().substr(drawn, 3), "n\r\n");
+  EXPECT_NE(game.output().substr(drawn, read - drawn).find("Ann, here are the available difficulty levels of the monkey."),
             std::string::npos);
 }
 

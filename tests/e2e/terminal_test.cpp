@@ -330,7 +330,22 @@ TEST(GameOnATerminal, WithNoColorWritesTheSameTextAndClears) {
   const std::string with_colour = coloured.output().substr(0, coloured.wait_past(menu_end, 0));
   const std::string without = plain.output().substr(0, plain.wait_past(menu_end, 0));
   ASSERT_EQ(with_colour.find(game_colour), 0u);
-  EXPECT_EQ(without, with_colour.substr(game_colour.size()));
+  EXPECT_EQ(without, without_painting(with_colour.substr(game_colour.size())));
+  EXPECT_EQ(without.find(screen_painted), std::string::npos);
+}
+
+// A terminal without bce (GNU screen's default) erases in its own colours:
+// after each clear the game blanks every cell in its colour itself.
+TEST(GameOnATerminal, InColourPaintsTheWholeScreenAfterEachClear) {
+  Game game(Game::Wiring::terminal);
+  const std::size_t menu = game.wait_past(menu_end, 0);
+  const std::string& output = game.output();
+  std::size_t clears = 0;
+  for (std::size_t at = output.find(clear); at < menu; at = output.find(clear, at + 1)) {
+    ++clears;
+    EXPECT_EQ(output.substr(at + clear.size(), screen_painted.size()), screen_painted) << "clear " << clears;
+  }
+  EXPECT_GE(clears, 2u) << "the title and the menu each clear the screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(NoColor, ColourOnATerminal, testing::ValuesIn(colour_cases),

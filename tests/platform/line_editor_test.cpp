@@ -4,6 +4,8 @@
 
 #include "platform/line_editor.hpp"
 
+#include "platform/character_cells.hpp"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -22,6 +24,7 @@ struct EditCase {
   std::string text;
   std::string echo;
   bool ended;
+  platform::LineLayout layout = {};  // a screen that never wraps, unless a case says
 };
 
 void PrintTo(const EditCase& edit_case, std::ostream* out) { *out << edit_case.label; }
@@ -29,7 +32,7 @@ void PrintTo(const EditCase& edit_case, std::ostream* out) { *out << edit_case.l
 class LineEditing : public testing::TestWithParam<EditCase> {};
 
 TEST_P(LineEditing, KeepsTheTextAndEchoesEachKeyExactly) {
-  platform::LineEditor editor(GetParam().encoding);
+  platform::LineEditor editor(GetParam().encoding, platform::cells_of, GetParam().layout);
   std::string echo;
   for (const std::string& key : GetParam().keys) echo += editor.key(key);
   EXPECT_EQ(editor.text(), GetParam().text);
@@ -77,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                  in_utf8,
                  {"A", "n", "n", left_key, "e", "\r"},
                  "Anen",
-                 "Ann\ben\b\n",
+                 "Ann\ben\bn\n",  // Enter steps over the rest, so the next line starts below it
                  true},
         EditCase{"ss3_arrows", in_utf8, {"a", "b", "\x1bOD", "\x1bOD", "\x1bOC", "c"}, "acb", "ab\b\bacb\b", false},
         EditCase{"left_at_the_start_does_nothing",
@@ -122,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                  in_utf8,
                  {erase_key, "\b", "A", home_key, erase_key, "B", "\r"},
                  "BA",
-                 "A\bBA\b\n",
+                 "A\bBA\bA\n",
                  true},
         EditCase{"backspace_over_a_wide_character_then_zoe",
                  in_utf8,
@@ -134,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                  in_utf8,
                  {"A", "n", "x", "n", left_key, "\b", "\r"},
                  "Ann",
-                 "Anxn\b\bn \b\b\n",
+                 "Anxn\b\bn \b\bn\n",
                  true},
         EditCase{"backspace_before_a_wide_character",
                  in_utf8,
@@ -146,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                  in_utf8,
                  {"A", "x", "n", "n", home_key, right_key, delete_key, "\r"},
                  "Ann",
-                 "Axnn\b\b\b\bAnn \b\b\b\n",
+                 "Axnn\b\b\b\bAnn \b\b\bnn\n",
                  true},
         EditCase{"delete_a_wide_character",
                  in_utf8,
@@ -155,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                  wide_cjk + "a\b\b\ba  \b\b\b",
                  false},
         EditCase{"delete_at_the_end_does_nothing", in_utf8, {"A", delete_key}, "A", "A", false},
+        EditCase{"delete_as_st_sends_it", in_utf8, {"a", "b", home_key, "\x1b[P"}, "b", "ab\b\bb \b\b", false},
         // A combining mark is one with the letter before it.
         EditCase{"combining_mark_erased_with_its_letter",
                  in_utf8,
@@ -239,22 +243,73 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xc3~",
                  e_acute + "\b \b~",
                  false},
-        // At most longest_kept_line bytes.
-        EditCase{"character_that_would_pass_the_cap_not_taken", in_utf8,
-                 keys_of({same_key("a", 255), {wide_cjk, "b", "c", erase_key, wide_cjk, "c"}}),
-                 std::string(255, 'a') + "c", std::string(255, 'a') + "b\b \bc", false},
-        EditCase{"cap_reached_exactly_by_a_two_byte_character", in_utf8,
-                 keys_of({same_key("a", 254), {e_acute, "b", acute_mark}}), std::string(254, 'a') + e_acute,
-                 std::string(254, 'a') + e_acute, false},
-        EditCase{"ctrl_u_frees_the_whole_cap",
+        // At most the 19 characters a name keeps: nothing more is shown.
+        EditCase{"character_past_a_name_not_taken", in_utf8,
+                 keys_of({same_key("a", 19), {"b", erase_key, wide_cjk, "c"}}), std::string(18, 'a') + wide_cjk,
+                 std::string(19, 'a') + "\b \b" + wide_cjk, false},
+        EditCase{"combining_mark_counts_as_a_character", in_utf8,
+                 keys_of({same_key("a", 17), {"e", acute_mark, diaeresis_mark, "x"}}),
+                 std::string(17, 'a') + "e" + acute_mark, std::string(17, 'a') + "e" + acute_mark, false},
+        EditCase{"erasing_a_letter_frees_its_marks_too", in_utf8,
+                 keys_of({same_key("a", 17), {"e", acute_mark, erase_key, "b", "c", "d"}}),
+                 std::string(17, 'a') + "bc", std::string(17, 'a') + "e" + acute_mark + "\b \bbc", false},
+        EditCase{"ctrl_u_frees_the_whole_line",
                  in_utf8,
-                 keys_of({same_key("a", 256), {erase_line_key}, same_key("b", 257)}),
-                 std::string(256, 'b'),
-                 std::string(256, 'a') + std::string(256, '\b') + std::string(256, ' ') + std::string(256, '\b') +
-                     std::string(256, 'b'),
+                 keys_of({same_key("a", 19), {erase_line_key}, same_key("b", 20)}),
+                 std::string(19, 'b'),
+                 std::string(19, 'a') + std::string(19, '\b') + std::string(19, ' ') + std::string(19, '\b') +
+                     std::string(19, 'b'),
                  false},
-        EditCase{"cap_in_a_single_byte_encoding", in_single_byte, keys_of({same_key("a", 255), {e_acute, "\xfc"}}),
-                 std::string(255, 'a') + "\xc3", std::string(255, 'a') + "\xc3", false}),
+        EditCase{"cap_in_a_single_byte_encoding", in_single_byte, keys_of({same_key("a", 18), {e_acute, "\xfc"}}),
+                 std::string(18, 'a') + "\xc3", std::string(18, 'a') + "\xc3", false},
+        // A screen 10 cells wide, the line starting in its column 6 (or
+        // 7): where the line wraps, the cursor is followed across the rows.
+        EditCase{"erased_back_across_the_wrap",
+                 in_utf8,
+                 {"a", "b", "c", "d", "e", erase_key, erase_key},
+                 "abc",
+                 "abcde"
+                 "\b \b"                           // e, alone on the second row
+                 "\r\x1b[1A\x1b[9C \r\x1b[9C",  // d, in the first row's last column
+                 false,
+                 {6, 10}},
+        EditCase{"home_and_an_insert_across_the_wrap_then_enter_below_it",
+                 in_utf8,
+                 {"a", "b", "c", "d", "e", "f", home_key, "x", "\r"},
+                 "xabcdef",
+                 "abcdef"
+                 "\r\x1b[1A\x1b[6C"    // Home, from the second row
+                 "xabcdef"
+                 "\r\x1b[1A\x1b[7C"    // back after the x
+                 "abcdef\n",            // Enter: the next line goes below the whole name
+                 true,
+                 {6, 10}},
+        EditCase{"wide_character_at_a_row_end_leaves_its_cell_blank",
+                 in_utf8,
+                 {"a", "b", wide_cjk, erase_key},
+                 "ab",
+                 "ab " + wide_cjk + "\r\x1b[1A\x1b[9C   \r\x1b[1A\x1b[9C",
+                 false,
+                 {7, 10}},
+        EditCase{"line_that_starts_on_a_held_wrap",
+                 in_utf8,
+                 {"a", home_key, left_key, right_key},
+                 "a",
+                 "a\ba",
+                 false,
+                 {10, 10}}),
     [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.label); });
+
+// After a resize the line is drawn whole from its new start, and the
+// cursor put back on the character it stood on, as the new width lays it.
+TEST(LineDrawnAgain, FromItsNewStartAsTheNewWidthWrapsIt) {
+  platform::LineEditor editor(in_utf8, platform::cells_of, {6, 10});
+  for (const char* key : {"a", "b", "c", "d", "e", "\x1b[D"}) editor.key(key);
+  // a b on the first row's last two cells, c d e on the second.
+  EXPECT_EQ(editor.draw_again({2, 4}), "abcde\b");
+  // The e reaches the second row's end, where the terminal holds the wrap.
+  EXPECT_EQ(editor.key("x"), "xe\r\x1b[3C");
+  EXPECT_EQ(editor.key("\x1b[H"), "\r\x1b[1A\x1b[2C");
+}
 
 }  // namespace
