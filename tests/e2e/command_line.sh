@@ -86,4 +86,15 @@ else
   row slash_question '/?' 2 '' '' "tallyquibble: unexpected argument '/?'" "$try_help"
 fi
 
+# The help names /? only where /? asks for it.
+$runner "$game" --help <"$scratch/empty" >"$scratch/help" 2>&1
+named=no
+if grep -q -F '/?' "$scratch/help"; then named=yes; fi
+if [ "$named" = "$windows" ]; then
+  echo "ok help_names_slash_question_only_where_it_asks_for_help"
+else
+  failures=$((failures + 1))
+  echo "FAILED help_names_slash_question_only_where_it_asks_for_help: named $named, asks $windows"
+fi
+
 [ "$failures" -eq 0 ]

@@ -85,6 +85,19 @@ const Fatal fatal_signals[] = {
     // Crash signals, sent as a crash would raise them.
     {"Abort", SIGABRT, nullptr},
     {"SegmentationFault", SIGSEGV, nullptr},
+    {"Trap", SIGTRAP, nullptr},
+    {"BadSystemCall", SIGSYS, nullptr},
+    // A reader gone, limits and timers, and the signals left to the user:
+    // their default is to end the process, and a parent or shell may send
+    // any of them.
+    {"BrokenPipe", SIGPIPE, nullptr},
+    {"FileSizeLimit", SIGXFSZ, nullptr},
+    {"CpuTimeLimit", SIGXCPU, nullptr},
+    {"Alarm", SIGALRM, nullptr},
+    {"VirtualAlarm", SIGVTALRM, nullptr},
+    {"ProfilingTimer", SIGPROF, nullptr},
+    {"User1", SIGUSR1, nullptr},
+    {"User2", SIGUSR2, nullptr},
 };
 
 class FatalSignal : public testing::TestWithParam<std::tuple<Fatal, Wait>> {};
@@ -151,6 +164,9 @@ TEST(IgnoredSignal, AHangUpInTheMiddleOfANameIsTheEndOfInput) {
   const real_game::Ending ending = game.wait_for_end();
   EXPECT_TRUE(ending.exited) << "killed by signal " << ending.signal_number;
   EXPECT_EQ(ending.exit_status, 1);
+  // A terminal that is gone takes nothing more either: the half-typed name
+  // is the last thing on it.
+  EXPECT_EQ(ending.output.substr(prompt), "An");
 }
 
 // Twice, since the first stop must leave the game ready for the next.

@@ -40,6 +40,9 @@ void no_core_files() {
 // `environment` ("NAME=value" each) says otherwise.
 [[noreturn]] void exec_game(const std::vector<std::string>& environment = {}) {
   no_core_files();
+  // The tests ignore SIGPIPE for their own writes; the game gets it as a
+  // shell gives it, ending the process.
+  std::signal(SIGPIPE, SIG_DFL);
   unsetenv("NO_COLOR");
   setenv("LC_ALL", "C.UTF-8", 1);
   for (const std::string& setting : environment) putenv(strdup(setting.c_str()));
