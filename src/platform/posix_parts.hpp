@@ -11,11 +11,11 @@
 //   posix.cpp              the calls the game makes
 // Only these files include it.
 
+#include "platform/line_editor.hpp"
+
 #include <chrono>
 #include <ctime>
 #include <string>
-
-#include "platform/line_editor.hpp"
 
 namespace posix {
 
