@@ -21,10 +21,14 @@
 // A line, from the console or a stream, is read whole and handed over
 // whole, up to a cap, so that the name rule above the platform cuts it in
 // characters of the encoding it is in: the console's input code page, or
-// UTF-8 from a stream, as on Linux. Text for a console goes to it byte for
-// byte, so that a name shows in the code page it was typed in (the C
-// runtime may convert it on the way, and Wine's drops what it cannot
-// place).
+// UTF-8 from a stream, as on Linux. A console line is typed with the
+// console's own echo and editing and read as the UTF-16 it is typed in,
+// then put in the input code page here: the C runtime's byte reads cannot
+// be trusted with a character of more than one byte in code page 65001,
+// and take a Ctrl+Z for an end of file that outlasts the line. Text for a
+// console goes to it byte for byte, so that a name shows in the code page
+// it was typed in (the C runtime may convert it on the way, and Wine's
+// drops what it cannot place).
 
 // The console calls only, and no min and max macros to shadow the standard
 // library's (the MinGW headers may have asked for that already).
@@ -200,20 +204,45 @@ int any_key() {
   return input_is_console() ? console_key() : stream_key();
 }
 
-// A console's end of file (Ctrl+Z, Enter) ends one line read, not the
-// input: the keyboard is still there for the next prompt, as a terminal's
-// Ctrl+D is on Linux. A pipe's end of file is final and stays.
-void forget_console_end_of_file() {
-  if (!input_is_console() || !std::cin.eof()) return;
-  std::cin.clear();
-  std::clearerr(stdin);
+// One line typed at the console, through its Enter, as the console hands
+// it over: in pieces when it is longer than a piece. The whole line is
+// consumed; its head, up to the cap, is kept.
+std::wstring typed_units() {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  std::wstring units;
+  wchar_t piece[platform::longest_kept_line];
+  DWORD got = 0;
+  while (ReadConsoleW(input, piece, platform::longest_kept_line, &got, nullptr) && got > 0) {
+    const std::wstring_view read(piece, got);
+    if (units.size() < platform::longest_kept_line) units.append(read);
+    if (read.back() == L'\n') break;
+  }
+  return units;
 }
 
-// The whole line is consumed; its head, up to the cap, is kept.
-std::string whole_line() {
-  std::string line = platform::read_capped_line([] { return std::cin.get(); });
-  forget_console_end_of_file();
-  return line;
+// A console's end of file (Ctrl+Z, then Enter) ends the line read at the
+// Ctrl+Z, not the input: the keyboard is still there for the next prompt.
+// The line's CR LF is no part of it either.
+std::wstring_view before_line_end(std::wstring_view units) {
+  return units.substr(0, units.find_first_of(L"\x1a\r\n"));
+}
+
+// The typed characters in the console's input code page, as its keys are
+// read (a character the code page lacks becomes its stand-in).
+std::string in_input_code_page(std::wstring_view units) {
+  const UINT code_page = GetConsoleCP();
+  const int count = static_cast<int>(units.size());
+  const int length = WideCharToMultiByte(code_page, 0, units.data(), count, nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
+  WideCharToMultiByte(code_page, 0, units.data(), count, bytes.data(), length, nullptr, nullptr);
+  return bytes;
+}
+
+std::string console_line() { return in_input_code_page(before_line_end(typed_units())); }
+
+// From a stream, the bytes up to its newline. A pipe's end of file is final.
+std::string stream_line() {
+  return platform::read_capped_line([] { return std::cin.get(); });
 }
 
 const COORD top_left{0, 0};
@@ -266,7 +295,7 @@ int read_key() {
 
 std::string read_line() {
   flush_output();
-  return whole_line();
+  return input_is_console() ? console_line() : stream_line();
 }
 
 // A stream's bytes could come from anywhere; UTF-8 is what files and other

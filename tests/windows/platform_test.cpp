@@ -4,9 +4,11 @@
 // handed over whole so that no character is cut in two, keys and lines come
 // from the one stream in order, and the end of the stream ends the program
 // with exit status 1. In a console, colour_console paints the console only
-// where colour is wanted.
+// where colour is wanted, and names and keys typed there are read in its
+// code page, a Ctrl+Z ending one name and not the input.
 
 #include "app/names.hpp"
+#include "platform/key_decoder.hpp"
 #include "platform/platform.hpp"
 
 #include <gtest/gtest.h>
@@ -321,6 +323,130 @@ TEST(ConsoleInput, AHeldKeyIsAsManyKeysAsItsRepeatCount) {
   FlushConsoleInputBuffer(input);
   EXPECT_EQ(keys, "7771x");
 }
+
+// The console's input and output code pages set while it lives, and put
+// back as they were.
+class ConsoleCodePage {
+ public:
+  explicit ConsoleCodePage(UINT code_page) : saved_input_(GetConsoleCP()), saved_output_(GetConsoleOutputCP()) {
+    SetConsoleCP(code_page);
+    SetConsoleOutputCP(code_page);
+  }
+  ~ConsoleCodePage() {
+    SetConsoleCP(saved_input_);
+    SetConsoleOutputCP(saved_output_);
+  }
+  ConsoleCodePage(const ConsoleCodePage&) = delete;
+  ConsoleCodePage& operator=(const ConsoleCodePage&) = delete;
+
+ private:
+  UINT saved_input_;
+  UINT saved_output_;
+};
+
+// Characters typed into the console, one key event each.
+void type_into_console(const std::wstring& typed) {
+  std::vector<INPUT_RECORD> presses;
+  for (const wchar_t character : typed) presses.push_back(key_press(character, 1));
+  DWORD written = 0;
+  WriteConsoleInputW(GetStdHandle(STD_INPUT_HANDLE), presses.data(), static_cast<DWORD>(presses.size()), &written);
+  ASSERT_EQ(written, presses.size());
+}
+
+// A line as a player types it at a name prompt (Enter ends it), and what
+// the game keeps of it as a name.
+struct TypedName {
+  std::wstring typed;
+  std::string kept;
+};
+
+struct ConsoleLineCase {
+  const char* label;
+  UINT code_page;
+  platform::TextEncoding encoding;
+  std::vector<TypedName> names;
+};
+
+void PrintTo(const ConsoleLineCase& line_case, std::ostream* out) { *out << line_case.label; }
+
+class ConsoleLine : public testing::TestWithParam<ConsoleLineCase> {};
+
+// Names typed in a real console, in its code page, as the game reads and
+// judges them, each typed at its own prompt. Ctrl+Z and Enter end one line
+// read, keeping what came before the Ctrl+Z, and the next name is read from
+// the keyboard as ever. Run in a console (console_run.sh); skipped where
+// the input is a pipe.
+TEST_P(ConsoleLine, IsReadInTheConsolesCodePageAndCtrlZEndsOneLine) {
+  if (input_is_piped()) GTEST_SKIP() << "no console to type into";
+  const ConsoleLineCase& line_case = GetParam();
+  const ConsoleCodePage code_page(line_case.code_page);
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  FlushConsoleInputBuffer(input);
+  EXPECT_EQ(platform::input_encoding(), line_case.encoding);
+  for (const TypedName& name : line_case.names) {
+    type_into_console(name.typed + L"\r");
+    EXPECT_EQ(keep_name(platform::read_line(), platform::input_encoding()), name.kept);
+  }
+  FlushConsoleInputBuffer(input);
+}
+
+constexpr auto single_byte = platform::TextEncoding::single_byte;
+constexpr auto utf8 = platform::TextEncoding::utf8;
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ConsoleLine,
+    testing::Values(
+        ConsoleLineCase{"accents_in_code_page_850", 850, single_byte, {{L"J\u00fcrgen Jos\u00e9", "J\x81rgen Jos\x82"}}},
+        ConsoleLineCase{"beyond_ascii_in_utf8", 65001, utf8,
+                        {{L"J\u00fcrgen \u6570", "J\xc3\xbcrgen \xe6\x95\xb0"}, {L"Bo", "Bo"}}},
+        // 19 characters of 24 bytes: cut as characters, not as bytes.
+        ConsoleLineCase{"nineteen_characters_in_utf8", 65001, utf8,
+                        {{L"J\u00fcrgen \u6570 \u00d6l\u00e7er \u00c5sa\u00df \u00d1u\u00f1ez",
+                          "J\xc3\xbcrgen \xe6\x95\xb0 \xc3\x96l\xc3\xa7" "er \xc3\x85sa\xc3\x9f"}}},
+        ConsoleLineCase{"ctrl_z_at_the_prompt", 437, single_byte, {{L"\x1a", ""}, {L"Bo", "Bo"}}},
+        ConsoleLineCase{"ctrl_z_after_a_name", 437, single_byte, {{L"Ann\x1a", "Ann"}, {L"Bo", "Bo"}}},
+        ConsoleLineCase{"ctrl_z_within_a_name", 437, single_byte, {{L"Ann\x1a" "Bel", "Ann"}, {L"Bo", "Bo"}}},
+        ConsoleLineCase{"ctrl_z_at_the_prompt_in_utf8", 65001, utf8, {{L"\x1a", ""}, {L"\u6570", "\xe6\x95\xb0"}}}),
+    [](const testing::TestParamInfo<ConsoleLineCase>& info) { return std::string(info.param.label); });
+
+struct CodePageKeyCase {
+  const char* label;
+  UINT code_page;
+  wchar_t typed;
+  int code;          // what read_key gives
+  const char* echo;  // what it writes back
+};
+
+void PrintTo(const CodePageKeyCase& key_case, std::ostream* out) { *out << key_case.label; }
+
+class CodePageKey : public testing::TestWithParam<CodePageKeyCase> {};
+
+// A key typed in a real console, in its code page: a character of one byte
+// there is its code, one of more bytes (or none) is one key that no prompt
+// takes, and only printable ASCII is echoed. Run in a console
+// (console_run.sh); skipped where the input is a pipe.
+TEST_P(CodePageKey, IsItsCodeInTheConsolesCodePage) {
+  if (input_is_piped()) GTEST_SKIP() << "no console to type into";
+  const CodePageKeyCase& key_case = GetParam();
+  const ConsoleCodePage code_page(key_case.code_page);
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  FlushConsoleInputBuffer(input);
+  type_into_console(std::wstring{key_case.typed, L'x'});
+  const ScriptedStreams streams("");
+  EXPECT_EQ(platform::read_key(), key_case.code);
+  EXPECT_EQ(platform::read_key(), 'x') << "the key after it is a key of its own";
+  EXPECT_EQ(streams.transcript(), std::string(key_case.echo) + "x");
+  FlushConsoleInputBuffer(input);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CodePageKey,
+    testing::Values(CodePageKeyCase{"digit_in_utf8", 65001, L'7', '7', "7"},
+                    CodePageKeyCase{"letter_beyond_ascii_in_utf8", 65001, L'\u00fc', platform::escape_key, ""},
+                    CodePageKeyCase{"cjk_in_utf8", 65001, L'\u6570', platform::escape_key, ""},
+                    CodePageKeyCase{"letter_in_code_page_850", 850, L'\u00fc', 0x81, ""},
+                    CodePageKeyCase{"lacking_in_code_page_850", 850, L'\u6570', platform::escape_key, ""}),
+    [](const testing::TestParamInfo<CodePageKeyCase>& info) { return std::string(info.param.label); });
 
 using EndOfInputDeathTest = testing::Test;
 
