@@ -7,6 +7,9 @@
 #   one-player    a one-player game against the Monkey at level 3 with an
 #                 accented name, an arrow key and a character the code page
 #                 lacks at the menu, a letter whose code is 224, and Quit
+#   one-player-utf8  the same game in code page 65001 (UTF-8), set by the
+#                 shell's CHCP, with a name beyond ASCII of more than 19
+#                 characters, and a character of three bytes at the menu
 #   no-color      with NO_COLOR=1: the menu and Quit, and the console's
 #                 colours left as they were found
 #
@@ -25,7 +28,7 @@ part=$2
 shift 2
 runner=("$@")
 case $part in
-  two-players | one-player | no-color) ;;
+  two-players | one-player | one-player-utf8 | no-color) ;;
   *) echo "unknown part: $part" >&2; exit 2 ;;
 esac
 
@@ -49,14 +52,20 @@ if [[ $part == one-player ]] && command -v localedef >/dev/null &&
   game_locale=(LOCPATH="$scratch" LANG=C.UTF-8 LC_CTYPE=de_DE.UTF-8)
   letter_224=Ó
 fi
-echo "the game runs in ${game_locale[*]}"
+# In code page 65001 every character has a code, of one to four bytes; α
+# is two of them.
+game_command=("$game")
+if [[ $part == one-player-utf8 ]]; then
+  game_command=(cmd /c "chcp 65001 >nul && Z:${game//\//\\}")
+fi
+echo "the game runs in ${game_locale[*]}: ${game_command[*]}"
 
 # Whoever runs the tests may have asked for no colour; only the part that is
 # about it asks for it.
 no_color=()
 [[ $part == no-color ]] && no_color=(NO_COLOR=1)
 
-start_pane "$pane" 80 50 env -u LC_ALL -u NO_COLOR "${game_locale[@]}" "${no_color[@]}" "${runner[@]}" "$game"
+start_pane "$pane" 80 50 env -u LC_ALL -u NO_COLOR "${game_locale[@]}" "${no_color[@]}" "${runner[@]}" "${game_command[@]}"
 
 screen() { terminal capture-pane -p -t "$pane"; }
 cursor() { terminal display-message -p -t "$pane" '#{cursor_x},#{cursor_y}'; }
@@ -280,12 +289,18 @@ fi
 # ---------------------------------------------------------------- one player, level 3
 
 # Typed in the console's code page and written back in it: shown as typed.
-name='Jürgen José'
+# In UTF-8 the name keeps its first 19 characters (24 bytes), whole.
+typed_name='Jürgen José'
+name=$typed_name
+if [[ $part == one-player-utf8 ]]; then
+  typed_name='Jürgen 数 Ölçer Åsaß Ñuñez'
+  name='Jürgen 数 Ölçer Åsaß'
+fi
 key 2
 wait_for '^How many players are there\? \(1/2\)'
 key 1
 wait_for '^Player One, What is your first name\?'
-line "$name"
+line "$typed_name"
 wait_for '^Please choose one:'
 expect_line "$name, here are the available difficulty levels of the monkey."
 expect_line $'\t(1) Blindfolded Monkey.'
@@ -370,6 +385,7 @@ refusals=$(screen | grep -c '^That is not a valid choice!')
 
 # 数 has no code in code page 850 or 437: one key all the same, refused
 # once, and the code page's stand-in for it ("?") is not echoed in its place.
+# In code page 65001 it is three bytes: one key too, and none of them echoed.
 refusals_are() { (($(screen | grep -c '^That is not a valid choice!') == $1)); }
 key 数
 until_true "数 should be refused once, after the arrow's refusal" refusals_are 2
