@@ -448,6 +448,42 @@ INSTANTIATE_TEST_SUITE_P(
                     CodePageKeyCase{"lacking_in_code_page_850", 850, L'\u6570', platform::escape_key, ""}),
     [](const testing::TestParamInfo<CodePageKeyCase>& info) { return std::string(info.param.label); });
 
+// The text of one row of the real console's screen buffer.
+std::string console_row(SHORT row) {
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  GetConsoleScreenBufferInfo(output, &info);
+  std::string text(static_cast<std::size_t>(info.dwSize.X), '\0');
+  DWORD read = 0;
+  ReadConsoleOutputCharacterA(output, text.data(), static_cast<DWORD>(text.size()), {0, row}, &read);
+  text.resize(read);
+  return text;
+}
+
+// Text the game wrote without ending its line is on the screen before the
+// shell's PAUSE writes its words after it. Run in a console
+// (console_run.sh); skipped where the input is a pipe.
+TEST(ConsoleInput, APauseShowsTheGamesUnendedTextFirst) {
+  if (input_is_piped()) GTEST_SKIP() << "no console to type into";
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  FlushConsoleInputBuffer(input);
+  std::cout << std::endl;
+  platform::write_text("Unended ");
+  type_into_console(L"x");
+  platform::pause_console();
+  FlushConsoleInputBuffer(input);
+  // The shell may or may not end the pause's line: its row is the cursor's
+  // or the one above it.
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  ASSERT_TRUE(GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info));
+  std::string pause_row = console_row(info.dwCursorPosition.Y);
+  if (pause_row.find("Press any key") == std::string::npos && info.dwCursorPosition.Y > 0) {
+    pause_row = console_row(static_cast<SHORT>(info.dwCursorPosition.Y - 1));
+  }
+  EXPECT_EQ(pause_row.rfind("Unended Press any key", 0), 0u) << pause_row;
+  std::cout << std::endl;
+}
+
 using EndOfInputDeathTest = testing::Test;
 
 TEST_F(EndOfInputDeathTest, AKeyReadEndsTheProgramWithStatusOne) {
