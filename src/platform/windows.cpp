@@ -287,11 +287,8 @@ void pause_console() {
   pause_for_any_key(stream_key);
 }
 
-int read_key() {
-  const int key = read_echoed_key(any_key);
-  flush_output();
-  return key;
-}
+// Its echo is on the screen by the next wait: every wait flushes first.
+int read_key() { return read_echoed_key(any_key); }
 
 std::string read_line() {
   flush_output();
