@@ -156,4 +156,22 @@ TEST(KeyPressOnATerminal, ALongNameTypedAheadIsShownAsFarAsItIsKept) {
   EXPECT_EQ(game.output().substr(0, read).find(std::string(20, 'x') + ", here are"), std::string::npos);
 }
 
+// On a terminal of 40 columns the 38-cell prompt leaves two cells for the
+// name: erased back to its first letter, the cursor leaves the second row
+// by moving up to the first row's last column, and there clears the wrap
+// the terminal holds, so that the next letter lands where the b was.
+TEST(KeyPressOnATerminal, ANameErasedBackAcrossTheScreensEdgeMovesUpToIt) {
+  Game game(Game::Wiring::terminal);
+  const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));
+  game.resize(50, 40);
+  game.type("21");
+  const std::size_t prompt = game.wait_past(name_prompt, menu);
+  game.type("abcdefghij" + std::string(9, '\x7f') + "z\r");
+  const std::size_t read = game.wait_past("az, here are the available difficulty levels", prompt);
+  const std::string echoed = game.output().substr(prompt, read - prompt);
+  const std::string over_the_edge = "\r\x1b[1A\x1b[39C \r\x1b[39Cz";
+  EXPECT_NE(echoed.find("abcdefghij"), std::string::npos);
+  EXPECT_NE(echoed.find(over_the_edge), std::string::npos) << echoed;
+}
+
 }  // namespace
