@@ -14,7 +14,7 @@ if ! command -v tmux >/dev/null; then
 fi
 failures=0
 socket=""
-trap 'tmux -L "$socket" kill-server 2>/dev/null' EXIT
+trap 'tmux -u -L "$socket" kill-server 2>/dev/null' EXIT
 
 prompt='Player One, What is your first name?  '
 left=$(printf '\033[D') home=$(printf '\033[H') delete=$(printf '\033[3~')
@@ -22,7 +22,7 @@ backspace=$(printf '\177') erase_line=$(printf '\025')
 combining_acute=$(printf '\314\201')
 
 # The pane's rows, trailing blanks gone.
-screen() { tmux -L "$socket" capture-pane -p -t tq | sed 's/ *$//'; }
+screen() { tmux -u -L "$socket" capture-pane -p -t tq | sed 's/ *$//'; }
 
 # Waits until the screen has a line that holds $1; prints the line.
 wait_for_line() {
@@ -44,24 +44,24 @@ wait_for_line() {
 row() {
   name=$1 columns=$2 shown=$3 first_row=$4 second_row=$5
   shift 5
-  tmux -L "$socket" kill-server 2>/dev/null
+  tmux -u -L "$socket" kill-server 2>/dev/null
   socket="tq-screen-$$-$name"
-  tmux -L "$socket" -f /dev/null new-session -d -s tq -x "$columns" -y 25 \
+  tmux -u -L "$socket" -f /dev/null new-session -d -s tq -x "$columns" -y 25 \
     "env LC_ALL=C.UTF-8 TERM=screen '$game'; sleep 30"
   if ! wait_for_line '(3) Quit' >/dev/null; then
     failures=$((failures + 1)); echo "FAILED $name: no menu"; return
   fi
-  tmux -L "$socket" send-keys -t tq 2
+  tmux -u -L "$socket" send-keys -t tq 2
   wait_for_line '(1/2)' >/dev/null
-  tmux -L "$socket" send-keys -t tq 1
+  tmux -u -L "$socket" send-keys -t tq 1
   wait_for_line "Player One, What is your first name?" >/dev/null
   for keys in "$@"; do
-    tmux -L "$socket" send-keys -t tq -l "$keys"
+    tmux -u -L "$socket" send-keys -t tq -l "$keys"
     sleep 0.05  # each key its own read, as a person types
   done
   sleep 0.2
   rows=$(screen | grep -A 1 -F -- "$prompt" | tail -n 2)
-  tmux -L "$socket" send-keys -t tq Enter
+  tmux -u -L "$socket" send-keys -t tq Enter
   greeting=$(wait_for_line ', here are the available')
   problems=""
   [ "$rows" = "$(printf '%s\n%s' "$first_row" "$second_row")" ] || problems="$problems the screen shows '$rows';"
