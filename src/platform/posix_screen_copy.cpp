@@ -25,18 +25,14 @@ namespace {
 constexpr std::size_t longest_screen_copy = 64 * 1024;
 
 // The cells the cursor stands after, having written `line` from a row's
-// start: text advances it by each character's cells, a tab to the next stop
-// of eight, Backspace and carriage return back; escape sequences move
-// nothing (the game writes none in a line it prompts with).
+// start: printable ASCII one each, a UTF-8 character as the terminal draws
+// it. A prompt holds no control and no escape sequence; one would count as
+// nothing.
 int cells_written(std::string_view line) {
   int column = 0;
   for (std::size_t at = 0; at < line.size();) {
     const std::size_t length = platform::key_length(line.substr(at));
-    const unsigned char first = static_cast<unsigned char>(line[at]);
-    if (first == '\r') column = 0;
-    if (first == '\b' && column > 0) --column;
-    if (first == '\t') column = (column / 8 + 1) * 8;
-    if (first >= 0x20 && first < 0x7F) ++column;
+    if (platform::is_printable_ascii(static_cast<unsigned char>(line[at]))) ++column;
     const char32_t code = platform::whole_utf8_code(line.substr(at, length));
     if (code != 0) column += posix::terminal_cells(code);
     at += length;

@@ -122,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Zoe", {"LC_ALL=C.UTF-8"}},
         TypedAhead{"CtrlUErasesTheLine", "Ann\x15" "Bob\r", "Ann\b\b\b   \b\b\bBob\r\n", "Bob"},
         TypedAhead{"ALocaleThatIsNotThereReadsAsUtf8", "Zo\xc3\xab\r", "Zo\xc3\xab\r\n", "Zo\xc3\xab",
-                   {"LC_ALL=xx_XX.ISO-8859-1"}}),
+                   {"LC_ALL=xx_XX.ISO-8859-1"}},
+        // With no locale to ask, a character is taken to fill one cell.
+        TypedAhead{"ALocaleThatIsNotThereGivesACharacterOneCell", "Zo\xc3\xab\x7f\xe6\x95\xb0\x7f" "e\r",
+                   "Zo\xc3\xab\b \b\xe6\x95\xb0\b \be\r\n", "Zoe", {"LC_ALL=xx_XX.UTF-8"}}),
     [](const testing::TestParamInfo<TypedAhead>& info) { return std::string(info.param.name); });
 
 // On a terminal whose locale is ISO 8859-1 a letter beyond ASCII is one
