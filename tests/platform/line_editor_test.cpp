@@ -312,4 +312,65 @@ TEST(LineDrawnAgain, FromItsNewStartAsTheNewWidthWrapsIt) {
   EXPECT_EQ(editor.key("\x1b[H"), "\r\x1b[1A\x1b[2C");
 }
 
+// The bytes each terminal sends for the editing keys, in its normal and its
+// application cursor mode (terminfo's khome, kend, kcub1, kcuf1, kdch1 and
+// kbs, and what the terminals send outside keypad mode): every form does
+// what its key does, on "abc" with the cursor at its end.
+enum class EditKey { home, end, left, right, erase_forward, erase_back };
+
+struct TerminalKey {
+  const char* label;
+  EditKey key;
+  const char* bytes;
+};
+
+void PrintTo(const TerminalKey& terminal_key, std::ostream* out) { *out << terminal_key.label; }
+
+class TerminalKeys : public testing::TestWithParam<TerminalKey> {};
+
+// What "abc", then the key (after Home where the key needs room to its
+// right), then "x" leaves.
+std::string after_key(EditKey key) {
+  switch (key) {
+    case EditKey::home: return "xabc";
+    case EditKey::end: return "abcx";
+    case EditKey::left: return "abxc";
+    case EditKey::right: return "axbc";
+    case EditKey::erase_forward: return "xbc";
+    case EditKey::erase_back: return "abx";
+  }
+  return {};
+}
+
+TEST_P(TerminalKeys, EachFormDoesWhatItsKeyDoes) {
+  const EditKey key = GetParam().key;
+  platform::LineEditor editor(in_utf8, platform::cells_of);
+  for (const char* typed : {"a", "b", "c"}) editor.key(typed);
+  const bool needs_room = key == EditKey::end || key == EditKey::right || key == EditKey::erase_forward;
+  if (needs_room) editor.key(home_key);
+  editor.key(GetParam().bytes);
+  editor.key("x");
+  EXPECT_EQ(editor.text(), after_key(key));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recorded, TerminalKeys,
+    testing::Values(TerminalKey{"xterm_home", EditKey::home, "\x1b[H"}, TerminalKey{"xterm_app_home", EditKey::home, "\x1bOH"},
+                    TerminalKey{"xterm_end", EditKey::end, "\x1b[F"}, TerminalKey{"xterm_app_end", EditKey::end, "\x1bOF"},
+                    TerminalKey{"xterm_left", EditKey::left, "\x1b[D"}, TerminalKey{"xterm_app_left", EditKey::left, "\x1bOD"},
+                    TerminalKey{"xterm_right", EditKey::right, "\x1b[C"},
+                    TerminalKey{"xterm_app_right", EditKey::right, "\x1bOC"},
+                    TerminalKey{"xterm_delete", EditKey::erase_forward, "\x1b[3~"},
+                    TerminalKey{"xterm_backspace", EditKey::erase_back, "\x7f"},
+                    TerminalKey{"rxvt_home", EditKey::home, "\x1b[7~"}, TerminalKey{"rxvt_end", EditKey::end, "\x1b[8~"},
+                    TerminalKey{"rxvt_backspace_as_control_h", EditKey::erase_back, "\b"},
+                    TerminalKey{"screen_and_tmux_home", EditKey::home, "\x1b[1~"},
+                    TerminalKey{"screen_and_tmux_end", EditKey::end, "\x1b[4~"},
+                    TerminalKey{"st_delete", EditKey::erase_forward, "\x1b[P"},
+                    TerminalKey{"st_home", EditKey::home, "\x1b[1~"}, TerminalKey{"st_end", EditKey::end, "\x1b[4~"},
+                    TerminalKey{"vte_home", EditKey::home, "\x1bOH"}, TerminalKey{"vte_end", EditKey::end, "\x1bOF"},
+                    TerminalKey{"linux_console_home", EditKey::home, "\x1b[1~"},
+                    TerminalKey{"linux_console_delete", EditKey::erase_forward, "\x1b[3~"}),
+    [](const testing::TestParamInfo<TerminalKey>& info) { return std::string(info.param.label); });
+
 }  // namespace
