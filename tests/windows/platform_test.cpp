@@ -27,6 +27,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -482,6 +483,31 @@ TEST(ConsoleInput, APauseShowsTheGamesUnendedTextFirst) {
   }
   EXPECT_EQ(pause_row.rfind("Unended Press any key", 0), 0u) << pause_row;
   std::cout << std::endl;
+}
+
+// Whether any row of the console holds `text`.
+bool console_shows(const std::string& text) {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info);
+  for (SHORT row = 0; row < info.dwSize.Y; ++row) {
+    if (console_row(row).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Text the game wrote without ending its line is on the screen before the
+// console is cleared or coloured, and so gone with everything else, not
+// written onto the fresh screen after it. Run in a console.
+TEST(ConsoleInput, UnendedTextGoesBeforeAClearOrAColour) {
+  if (input_is_piped()) GTEST_SKIP() << "no console to clear";
+  const std::pair<const char*, void (*)()> wipes[] = {{"Unended before the clear", platform::clear_console},
+                                                      {"Unended before the colour", platform::colour_console}};
+  for (const auto& [text, wipe] : wipes) {
+    platform::write_text(text);
+    wipe();
+    std::cout.flush();  // whatever the wipe left pending comes now, onto the wiped screen
+    EXPECT_FALSE(console_shows(text)) << text;
+  }
 }
 
 using EndOfInputDeathTest = testing::Test;
