@@ -346,4 +346,18 @@ TEST(WindowChange, DrawsAHalfTypedNameAgainAfterItsPrompt) {
             std::string::npos);
 }
 
+// Once a name is read its line is no longer being typed: a resize at the
+// next question draws the whole screen again, the name's line and all that
+// came after it.
+TEST(WindowChange, AfterANameDrawsTheWholeScreenAgain) {
+  Game game(Game::Wiring::terminal);
+  const std::size_t name = reach_name(game);
+  game.type("Ann\r");
+  const std::size_t asked = game.wait_past("Please choose one: ", name);
+  const std::string screen = without_painting(screen_at(game, asked));
+  ASSERT_NE(screen.find("Ann, here are the available difficulty levels"), std::string::npos);
+  game.resize(30, 100);
+  game.wait_past(std::string(30 * 100, ' ') + "\x1b[H" + screen, asked);
+}
+
 }  // namespace
