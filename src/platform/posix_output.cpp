@@ -8,7 +8,6 @@
 #include "platform/posix_parts.hpp"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <streambuf>
@@ -60,18 +59,15 @@ class DescriptorOutput : public std::streambuf {
   char buffer_[4096];
 };
 
-// Anything still buffered when the game ends is written, and its error
-// reported, before the process is gone.
-void flush_at_exit() { std::cout.flush(); }
-
 }  // namespace
 
 namespace posix {
 
 void start_output() {
   std::cout.flush();
-  std::cout.rdbuf(new DescriptorOutput);  // never freed: std::cout may use it until the very end
-  std::atexit(flush_at_exit);
+  // Never freed: std::cout is flushed once more as the program ends, when
+  // what is still buffered is written and its error, if any, reported.
+  std::cout.rdbuf(new DescriptorOutput);
 }
 
 }  // namespace posix
