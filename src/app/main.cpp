@@ -14,23 +14,28 @@
 #include <string_view>
 #include <vector>
 
-// Both come from the build: the version from the project's one version, the
-// custom of `/?` from the platform built for.
+// These come from the build: the version from the project's one version, the
+// custom of `/?` and where the help sends a reader from the platform built
+// for.
 #ifndef TALLYQUIBBLE_VERSION
 #error "TALLYQUIBBLE_VERSION must come from the build"
 #endif
 #ifndef TALLYQUIBBLE_SLASH_QUESTION_IS_HELP
 #define TALLYQUIBBLE_SLASH_QUESTION_IS_HELP 0
 #endif
+#ifndef TALLYQUIBBLE_MANUAL_IS_README
+#define TALLYQUIBBLE_MANUAL_IS_README 0
+#endif
 
 namespace {
 
 constexpr bool kSlashQuestionIsHelp = TALLYQUIBBLE_SLASH_QUESTION_IS_HELP != 0;
+constexpr Manual kManual = TALLYQUIBBLE_MANUAL_IS_README != 0 ? Manual::readme_beside_the_game : Manual::man_page;
 
 // Everything but the game itself: what to print and the status to end with.
 int answer(const LaunchDecision& decision) {
   switch (decision.launch) {
-    case Launch::help: out::text(usage_text(kSlashQuestionIsHelp)); return 0;
+    case Launch::help: out::text(usage_text(kSlashQuestionIsHelp, kManual)); return 0;
     case Launch::version: out::text(version_text(TALLYQUIBBLE_VERSION)); return 0;
     default: std::fputs(refusal_text(decision.refused, decision.refused_operand).c_str(), stderr); return kRefusedArgumentStatus;
   }

@@ -30,7 +30,7 @@ LaunchDecision decide_launch(std::span<const std::string_view> arguments, bool s
   return {meaning(options.front(), slash_question_is_help), {}};
 }
 
-std::string usage_text(bool slash_question_is_help) {
+std::string usage_text(bool slash_question_is_help, Manual manual) {
   std::string text =
       "Usage: tallyquibble [--help | --version]\n"
       "\n"
@@ -43,8 +43,9 @@ std::string usage_text(bool slash_question_is_help) {
   if (slash_question_is_help) text += "  /?             the same\n";
   text +=
       "  -V, --version  print the version and exit\n"
-      "\n"
-      "The manual: man 6 tallyquibble\n";
+      "\n";
+  text += manual == Manual::man_page ? "The manual: man 6 tallyquibble\n"
+                                     : "How to play: README.txt, beside tallyquibble.exe\n";
   return text;
 }
 

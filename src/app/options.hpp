@@ -22,9 +22,14 @@ struct LaunchDecision {
 // operands, so anything after it is refused, and "--" alone plays.
 LaunchDecision decide_launch(std::span<const std::string_view> arguments, bool slash_question_is_help);
 
+// Where the help's last line sends a reader for more: the manual page that
+// an install on Linux or macOS carries, or, where no manual page is
+// installed (Windows), the README.txt that comes beside the game.
+enum class Manual { man_page, readme_beside_the_game };
+
 // What each decision prints, and its exit status. Help and the version go
 // to standard output, a refusal to standard error.
-std::string usage_text(bool slash_question_is_help);
+std::string usage_text(bool slash_question_is_help, Manual manual);
 std::string version_text(std::string_view version);
 std::string refusal_text(std::string_view argument, bool operand = false);
 constexpr int kRefusedArgumentStatus = 2;

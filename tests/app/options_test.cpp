@@ -62,18 +62,47 @@ std::string case_name(const testing::TestParamInfo<LaunchCase>& info) { return i
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLine, testing::ValuesIn(kLaunchCases), case_name);
 
-TEST(CommandLineTexts, UsageNamesEveryOptionAndTheManual) {
-  for (bool slash : {false, true}) {
-    const std::string usage = usage_text(slash);
-    for (std::string_view line : {"  -h, --help     print this help and exit\n",
-                                  "  -V, --version  print the version and exit\n",
-                                  "\nThe manual: man 6 tallyquibble\n"}) {
-      EXPECT_NE(usage.find(line), std::string::npos) << line;
-    }
-    EXPECT_EQ(usage.find("  /?             the same\n") != std::string::npos, slash);
-    EXPECT_EQ(usage.back(), '\n');
+// The help as each build prints it: /? named only where it asks for help,
+// and a last line that sends the reader to what that build's install holds.
+struct UsageCase {
+  std::string name;
+  bool slash_question_is_help;
+  Manual manual;
+  std::string_view last_line;
+};
+
+const UsageCase kUsageCases[] = {
+    {"linux_and_macos", false, Manual::man_page, "The manual: man 6 tallyquibble\n"},
+    {"windows", true, Manual::readme_beside_the_game, "How to play: README.txt, beside tallyquibble.exe\n"},
+    {"man_page_with_slash_question", true, Manual::man_page, "The manual: man 6 tallyquibble\n"},
+    {"readme_without_slash_question", false, Manual::readme_beside_the_game,
+     "How to play: README.txt, beside tallyquibble.exe\n"},
+};
+
+void PrintTo(const UsageCase& usage_case, std::ostream* out) { *out << usage_case.name; }
+
+class Usage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(Usage, NamesEveryOptionAndEndsWithWhereToReadMore) {
+  const UsageCase& usage_case = GetParam();
+  const std::string usage = usage_text(usage_case.slash_question_is_help, usage_case.manual);
+  for (std::string_view line : {"  -h, --help     print this help and exit\n",
+                                "  -V, --version  print the version and exit\n"}) {
+    EXPECT_NE(usage.find(line), std::string::npos) << line;
   }
+  EXPECT_EQ(usage.find("  /?             the same\n") != std::string::npos, usage_case.slash_question_is_help);
+  // The last line alone, after a blank one, and only once: neither build
+  // names what the other installs.
+  const std::string ending = "\n\n" + std::string(usage_case.last_line);
+  EXPECT_TRUE(usage.ends_with(ending)) << usage;
+  EXPECT_EQ(usage.find("man 6") != std::string::npos, usage_case.manual == Manual::man_page) << usage;
+  EXPECT_EQ(usage.find("README.txt") != std::string::npos, usage_case.manual == Manual::readme_beside_the_game)
+      << usage;
 }
+
+std::string usage_case_name(const testing::TestParamInfo<UsageCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Builds, Usage, testing::ValuesIn(kUsageCases), usage_case_name);
 
 TEST(CommandLineTexts, VersionIsOneLine) { EXPECT_EQ(version_text("1.0.0"), "tallyquibble 1.0.0\n"); }
 

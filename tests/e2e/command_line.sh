@@ -7,9 +7,11 @@
 #   command_line.sh [--windows] GAME [RUNNER...]
 #
 # The game runs as RUNNER... GAME ARGUMENT (the runner's words hold no
-# spaces). With --windows, /? asks for help, as it does on Windows, and the
-# runtime's CR LF line ends are made plain before comparing; elsewhere /? is
-# an argument like any other.
+# spaces). With --windows, /? asks for help, as it does on Windows, the
+# help ends by sending the reader to the README.txt beside the game (Windows
+# installs no manual page), and the runtime's CR LF line ends are made plain
+# before comparing; elsewhere /? is an argument like any other and the help
+# ends with the manual page.
 set -u
 
 windows=no
@@ -26,6 +28,11 @@ failures=0
 
 usage_first='Usage: tallyquibble [--help | --version]'
 try_help="Try 'tallyquibble --help'."
+if [ "$windows" = yes ]; then
+  usage_last='How to play: README.txt, beside tallyquibble.exe'
+else
+  usage_last='The manual: man 6 tallyquibble'
+fi
 
 # row NAME ARGUMENT STATUS STDOUT_FIRST_LINE STDOUT_LAST_LINE STDERR_FIRST STDERR_LAST
 # An empty expected line means the stream must be empty.
@@ -74,19 +81,20 @@ check_stream() {
 : >"$scratch/empty"
 runner="$*"
 
-row long_help --help 0 "$usage_first" 'The manual: man 6 tallyquibble' '' ''
-row short_help -h 0 "$usage_first" 'The manual: man 6 tallyquibble' '' ''
+row long_help --help 0 "$usage_first" "$usage_last" '' ''
+row short_help -h 0 "$usage_first" "$usage_last" '' ''
 row long_version --version 0 'tallyquibble 1.0.0' 'tallyquibble 1.0.0' '' ''
 row short_version -V 0 'tallyquibble 1.0.0' 'tallyquibble 1.0.0' '' ''
 row unknown_option --colour 2 '' '' "tallyquibble: unknown option '--colour'" "$try_help"
 row bare_argument ann 2 '' '' "tallyquibble: unexpected argument 'ann'" "$try_help"
 if [ "$windows" = yes ]; then
-  row slash_question '/?' 0 "$usage_first" 'The manual: man 6 tallyquibble' '' ''
+  row slash_question '/?' 0 "$usage_first" "$usage_last" '' ''
 else
   row slash_question '/?' 2 '' '' "tallyquibble: unexpected argument '/?'" "$try_help"
 fi
 
-# The help names /? only where /? asks for it.
+# The help names /? only where /? asks for it, and names no manual page
+# where none is installed.
 $runner "$game" --help <"$scratch/empty" >"$scratch/help" 2>&1
 named=no
 if grep -q -F '/?' "$scratch/help"; then named=yes; fi
@@ -95,6 +103,14 @@ if [ "$named" = "$windows" ]; then
 else
   failures=$((failures + 1))
   echo "FAILED help_names_slash_question_only_where_it_asks_for_help: named $named, asks $windows"
+fi
+names_manual_page=no
+if grep -q -F 'man 6' "$scratch/help"; then names_manual_page=yes; fi
+if [ "$names_manual_page" != "$windows" ]; then
+  echo "ok help_names_the_manual_page_only_where_one_is_installed"
+else
+  failures=$((failures + 1))
+  echo "FAILED help_names_the_manual_page_only_where_one_is_installed: named $names_manual_page, Windows $windows"
 fi
 
 [ "$failures" -eq 0 ]
