@@ -28,8 +28,10 @@ void colour_console();
 // Blanks the screen and puts the cursor in the top-left corner.
 void clear_console();
 
-// Writes the press-any-key message, waits for one key (not echoed) and ends
-// the line. At end of input the program ends instead, as read_key says.
+// Puts a press-any-key message on the screen (the game's own, or on the
+// Windows console the one the shell's PAUSE writes), waits for one key (not
+// echoed) and ends the line. At end of input the program ends instead, as
+// read_key says.
 void pause_console();
 
 // Reads one key without waiting for Enter and echoes it when it is

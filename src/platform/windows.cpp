@@ -263,8 +263,8 @@ void paint_cells(HANDLE console) {
 namespace platform {
 
 // Whether to colour is settled before the console is touched: with NO_COLOR
-// set, the console keeps the colours it had, not one cell changes, not even
-// for the moment before the first clear.
+// set, the cells are blanked but keep the colours they had, and not one
+// cell's colour changes, not even for the moment before the first clear.
 void colour_console() {
   const bool coloured = colour_is_wanted();
   flush_output();
