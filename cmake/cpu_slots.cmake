@@ -5,13 +5,14 @@
 # runs more of them than it has cores and the timing-sensitive tests beside
 # them keep their pace. Such a test says so with `RESOURCE_GROUPS cpus:1`
 # (or as many as it keeps busy); one that keeps every core it can get busy
-# asks for tq_all_cores, which never exceeds what the machine has.
+# asks for tq_all_cores: every processor this process may use.
 
-cmake_host_system_information(RESULT tq_cores QUERY NUMBER_OF_LOGICAL_CORES)
+# The processors this process may use, as nproc counts them: an affinity
+# mask (taskset) or a container's limit leaves fewer than the host has.
+execute_process(COMMAND nproc OUTPUT_VARIABLE tq_all_cores OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE tq_nproc_failed)
+if(tq_nproc_failed OR NOT tq_all_cores MATCHES "^[1-9][0-9]*$")
+  cmake_host_system_information(RESULT tq_all_cores QUERY NUMBER_OF_LOGICAL_CORES)
+endif()
 file(WRITE ${PROJECT_BINARY_DIR}/cpus.json
      "{\"version\": {\"major\": 1, \"minor\": 0},\n"
-     " \"local\": [{\"cpus\": [{\"id\": \"all\", \"slots\": ${tq_cores}}]}]}\n")
-set(tq_all_cores 2)
-if(tq_cores LESS tq_all_cores)
-  set(tq_all_cores ${tq_cores})
-endif()
+     " \"local\": [{\"cpus\": [{\"id\": \"all\", \"slots\": ${tq_all_cores}}]}]}\n")
