@@ -360,4 +360,26 @@ TEST(WindowChange, AfterANameDrawsTheWholeScreenAgain) {
   game.wait_past(std::string(30 * 100, ' ') + "\x1b[H" + screen, asked);
 }
 
+// A resize during one of the title's waits draws the screen again at once,
+// and the title plays on: the redraw comes before the menu, not after it.
+TEST(WindowChange, DuringTheTitleDrawsTheScreenAgainAtOnce) {
+  Game game(Game::Wiring::terminal);
+  const std::size_t first_frame = game.wait_past("NN", 0);
+  game.resize(30, 100);
+  const std::size_t menu = game.wait_past(menu_end, first_frame);
+  // The colour comes again only with a redraw; a clear alone paints too.
+  const std::size_t redraw =
+      game.output().find(std::string(game_colour) + std::string(clear) + std::string(30 * 100, ' '), first_frame);
+  EXPECT_LT(redraw, menu);
+}
+
+// A terminal that gives no size is painted as 24 rows of 80.
+TEST(WindowChange, ToNoSizeAtAllPaintsTwentyFourRowsOfEighty) {
+  Game game(Game::Wiring::terminal);
+  const std::size_t menu = reach_menu(game);
+  game.resize(0, 0);
+  game.send_signal(SIGWINCH);  // a size of none may not be signalled
+  game.wait_past(std::string(clear) + std::string(24 * 80, ' ') + "\x1b[H", menu);
+}
+
 }  // namespace
