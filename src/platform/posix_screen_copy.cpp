@@ -71,13 +71,14 @@ class ScreenCopy : public std::streambuf {
   // The screen again, up to the start of a line being typed: the line's
   // editor draws the rest, as it now wraps.
   void draw_again(bool coloured) {
-    if (typing_a_line()) copy_.resize(typed_line_start_);
+    const bool typing = typing_a_line();
+    if (typing) copy_.resize(typed_line_start_);
     if (coloured) put_through(platform::game_colour);
     put_through(platform::home_and_erase);
     const std::string screen = copy_;
     cleared(coloured);
     copy_ = screen;
-    if (typing_a_line()) typed_line_start_ = copy_.size();
+    if (typing) typed_line_start_ = copy_.size();
     emit(copy_);
     terminal_->pubsync();
   }

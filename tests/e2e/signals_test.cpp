@@ -338,7 +338,11 @@ TEST(WindowChange, DrawsAHalfTypedNameAgainAfterItsPrompt) {
   const std::string prompt_screen = without_painting(screen_at(game, name));
   game.resize(30, 100);
   const std::string redraw = std::string(clear) + std::string(30 * 100, ' ') + "\x1b[H" + prompt_screen + "An";
-  const std::size_t drawn = game.wait_past(redraw, typed);
+  const std::size_t first = game.wait_past(redraw, typed);
+  // And again: the line is still the one being typed, drawn once.
+  game.resize(30, 90);
+  const std::size_t drawn =
+      game.wait_past(std::string(clear) + std::string(30 * 90, ' ') + "\x1b[H" + prompt_screen + "An", first);
   game.type("n\r");
   const std::size_t read = game.wait_past(" levels of the monkey.", drawn);
   EXPECT_EQ(game.output().substr(drawn, 3), "n\r\n");
