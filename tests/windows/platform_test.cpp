@@ -440,6 +440,29 @@ TEST_P(CodePageKey, IsItsCodeInTheConsolesCodePage) {
   FlushConsoleInputBuffer(input);
 }
 
+// Events that are no key (a mouse's, the focus's) are passed over. This
+// mouse event's bytes, read as a key event, would be a press of A, so a
+// reader that took it for one would answer 'A'. Run in a console.
+TEST(ConsoleInput, EventsThatAreNoKeyArePassedOver) {
+  if (input_is_piped()) GTEST_SKIP() << "no console to type into";
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  FlushConsoleInputBuffer(input);
+  INPUT_RECORD events[2]{};
+  events[0].EventType = MOUSE_EVENT;
+  events[0].Event.MouseEvent.dwMousePosition = {1, 0};         // a key event's bKeyDown: TRUE
+  events[0].Event.MouseEvent.dwButtonState = 0x00410001;        // its repeat count 1, virtual key A
+  events[0].Event.MouseEvent.dwControlKeyState = 0x00410000;    // its character A
+  events[1].EventType = FOCUS_EVENT;
+  events[1].Event.FocusEvent.bSetFocus = TRUE;
+  DWORD written = 0;
+  WriteConsoleInputW(input, events, 2, &written);
+  ASSERT_EQ(written, 2u);
+  type_into_console(L"x");
+  const ScriptedStreams streams("");
+  EXPECT_EQ(platform::read_key(), 'x');
+  FlushConsoleInputBuffer(input);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Keys, CodePageKey,
     testing::Values(CodePageKeyCase{"digit_in_utf8", 65001, L'7', '7', "7"},
