@@ -95,15 +95,11 @@ class ConsoleOutput : public std::streambuf {
     return count;
   }
 
+  // A console takes the whole text in one write; the game's output between
+  // two waits is a screen at the most.
   int sync() override {
-    const char* next = pending_.data();
-    std::size_t left = pending_.size();
-    while (left > 0) {
-      DWORD written = 0;
-      if (!WriteFile(console_, next, static_cast<DWORD>(left), &written, nullptr) || written == 0) break;
-      next += written;
-      left -= written;
-    }
+    DWORD written = 0;
+    WriteFile(console_, pending_.data(), static_cast<DWORD>(pending_.size()), &written, nullptr);
     pending_.clear();
     return 0;
   }
