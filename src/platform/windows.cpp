@@ -133,10 +133,8 @@ bool input_is_console() {
   return console;
 }
 
-[[noreturn]] void end_of_input() {
-  flush_output();
-  std::exit(1);
-}
+// What the game wrote is on the screen still: exit flushes the streams.
+[[noreturn]] void end_of_input() { std::exit(1); }
 
 // A typed character as the game's key: its code in the console's input
 // code page where that is one byte. A character that takes more than one
