@@ -98,6 +98,8 @@ const Fatal fatal_signals[] = {
     {"ProfilingTimer", SIGPROF, nullptr},
     {"User1", SIGUSR1, nullptr},
     {"User2", SIGUSR2, nullptr},
+    {"FirstRealTime", SIGRTMIN, nullptr},
+    {"LastRealTime", SIGRTMAX, nullptr},
 };
 
 class FatalSignal : public testing::TestWithParam<std::tuple<Fatal, Wait>> {};
