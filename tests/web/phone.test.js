@@ -357,6 +357,56 @@ test('one player against the Monkey by taps alone, on a Pixel 7', async () => {
   await page.close();
 });
 
+// ---- A name on a phone.
+
+/** @param {Page} page */
+const fieldHasFocus = (page) => page.evaluate(() => document.activeElement === document.querySelector('#terminal textarea'));
+
+// From the menu to the first name of a game against the Monkey, the phone's
+// keyboard opened by the page's button.
+/** @param {Page} page */
+async function toNameWithKeyboard(page) {
+  await waitForMenu(page);
+  await tapKeys(page, ['2', '1']);
+  await waitForText(page, 'Player One, What is your first name?');
+  const showKeyboard = await page.waitForSelector('#show-keyboard', { visible: true, timeout: 10000 });
+  assert.ok(showKeyboard, 'no button shows the keyboard');
+  await showKeyboard.tap();
+}
+
+// Every way a phone ends a name is the line's end: the game moves on and
+// the phone's keyboard goes, so it no longer covers the pad the next
+// answer is tapped on. A key of the name itself leaves it open.
+/** @type {{ name: string, end: (page: Page) => Promise<void> }[]} */
+const nameEndCases = [
+  { name: 'the phone keyboard\'s Enter key', end: (page) => page.keyboard.press('Enter') },
+  { name: 'a line break in text with no key press', end: (page) => page.keyboard.sendCharacter('\n') },
+  {
+    name: 'a line break the phone\'s keyboard puts in the field',
+    end: (page) => page.evaluate(() => {
+      const field = /** @type {HTMLTextAreaElement} */ (document.querySelector('#terminal textarea'));
+      field.dispatchEvent(new InputEvent('beforeinput', { bubbles: true, cancelable: true, inputType: 'insertLineBreak' }));
+    }),
+  },
+];
+
+for (const { name, end } of nameEndCases) {
+  test(`a name ended by ${name} closes the phone's keyboard, and only then`, async () => {
+    const { page, problems } = await openAs('Pixel 7');
+    await toNameWithKeyboard(page);
+    for (const character of 'Ann') await page.keyboard.sendCharacter(character);
+    await waitForText(page, 'first name?  Ann');
+    assert.ok(await fieldHasFocus(page), 'the keyboard went away while the name was typed');
+    await end(page);
+    await waitForText(page, 'Please choose one:');
+    assert.equal(await fieldHasFocus(page), false, 'the keyboard stayed open after the name');
+    await tap(page, '1');
+    await waitForScreen(page, (lines) => lines.some((line) => line.startsWith('Ann, would you like to be even or odd')));
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+}
+
 // ---- Offline: a server of its own, stopped after the first visit.
 test('after one visit the game loads and plays with the server gone and the network off', async () => {
   const ownSite = await driver.serveSite(String(process.env.SITE_DIR));
