@@ -407,6 +407,50 @@ for (const { name, end } of nameEndCases) {
   });
 }
 
+const namePrompt = 'Player One, What is your first name?  ';
+const wide = '数学者的猴子玩游戏很开心就好了吗是的呀';  // 19 characters of two cells each
+
+// A name that runs past the end of a screen of 56 columns (the prompt
+// takes 38) goes on at the start of the next row; Backspace steps back
+// over the row's end as over any cell, so what stays on the screen is
+// exactly what the name keeps, and the next character goes right after it.
+const wrappedNameCases = [
+  { name: 'wide characters, erased back over the row\'s end', typed: wide, erased: 11, kept: wide.slice(0, 8) },
+  { name: 'wide characters, erased back to the row\'s end', typed: wide, erased: 10, kept: wide.slice(0, 9) },
+  { name: 'wide characters, all erased', typed: wide, erased: 19, kept: '' },
+  { name: 'letters, one past the row\'s end, erased back over it', typed: 'ABCDEFGHIJKLMNOPQRS', erased: 2, kept: 'ABCDEFGHIJKLMNOPQ' },
+];
+
+for (const { name, typed, erased, kept } of wrappedNameCases) {
+  test(`a name that wraps on 56 columns: ${name}`, async () => {
+    const { page, problems } = await openAs('small phone 360x640');
+    await toNameWithKeyboard(page);
+    assert.equal((await page.evaluate(measureInPage)).columns, 56);
+    for (const character of typed) await page.keyboard.sendCharacter(character);
+    const wrapped = await waitForScreen(page, (lines, [prompt, name]) => {
+      const row = lines.findIndex((line) => line.startsWith(prompt));
+      return row >= 0 && lines[row] + lines[row + 1] === prompt + name;
+    }, [namePrompt, typed]);
+    assert.notEqual(wrapped.find((line) => line.startsWith(namePrompt)), namePrompt + typed, 'the name did not wrap');
+    for (let count = 0; count < erased; count += 1) await tap(page, 'Backspace');
+    // A letter after the erasing shows where the cursor was left.
+    await tap(page, 'e');
+    const shown = await waitForScreen(page, (lines, prompt) => {
+      const at = lines.findIndex((line) => line.startsWith(prompt));
+      return at >= 0 && `${lines[at]}${lines[at + 1]}`.slice(prompt.length).includes('e');
+    }, namePrompt);
+    const row = shown.findIndex((line) => line.startsWith(namePrompt));
+    assert.equal(`${shown[row]}${shown[row + 1]}`, `${namePrompt}${kept}e`, shown.join('\n'));
+    assert.equal(shown[row + 2], '', shown.join('\n'));
+    await tap(page, 'Enter');
+    await waitForText(page, 'Please choose one:');
+    await tap(page, '1');
+    await waitForScreen(page, (lines, wanted) => lines.some((line) => line.startsWith(wanted)), `${kept}e, would you like`);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+}
+
 // ---- Offline: a server of its own, stopped after the first visit.
 test('after one visit the game loads and plays with the server gone and the network off', async () => {
   const ownSite = await driver.serveSite(String(process.env.SITE_DIR));
