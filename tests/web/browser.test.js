@@ -700,10 +700,12 @@ test('a screen reader hears the title as the name, the menu, each move and the M
 /**
  * @param {(request: import('puppeteer-core').HTTPRequest, file: string) => void} onGameCode
  *   `file`: the game's code in the built site
+ * @param {(page: Page) => void} [prepare] sets what must be set before the page loads
  */
-async function openWithGameCode(onGameCode) {
+async function openWithGameCode(onGameCode, prepare = () => {}) {
   const context = await harness.browser.createBrowserContext();
   const { page, problems } = await driver.openPage(context);
+  prepare(page);
   await page.setRequestInterception(true);
   page.on('request', (request) => {
     const code = /\/(tallyquibble-[0-9a-f]+\.wasm)$/.exec(request.url());
@@ -725,6 +727,27 @@ test('the page says "Loading…" until the game\'s module is ready', async () =>
   releaseModule();
   await waitForMenu(page);
   assert.equal(await state(), '');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+// The page preloads the game's code as the fetch that compiles it asks for
+// it: a preload that does not match (another credentials mode, another
+// address) is downloaded for nothing beside the fetch's own copy.
+test('the game\'s code is downloaded once: the fetch takes what the page preloaded, with no word of a preload', async () => {
+  /** @type {string[]} */
+  const requested = [];
+  /** @type {string[]} */
+  const preloadNotes = [];
+  const { context, page, problems } = await openWithGameCode((request) => {
+    requested.push(request.url());
+    request.continue();
+  }, (opened) => opened.on('console', (message) => {
+    if (/preload/i.test(message.text())) preloadNotes.push(`${message.type()}: ${message.text()}`);
+  }));
+  await waitForMenu(page);
+  assert.equal(requested.length, 1, requested.join('\n'));
+  assert.deepEqual(preloadNotes, []);
   assert.deepEqual(problems, []);
   await context.close();
 });
