@@ -389,6 +389,25 @@ const keyReadingCases = [
     },
   },
   {
+    name: 'Ctrl-V pastes into a name: the pasted text is typed at the cursor, no Ctrl-V reaches the game',
+    /** @param {Page} page */
+    async play(page) {
+      await toFirstName(page);
+      await page.browserContext().overridePermissions(harness.origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      await page.evaluate(() => navigator.clipboard.writeText('Zed'));
+      await page.keyboard.type('A');
+      await page.keyboard.down('Control');
+      await page.keyboard.press('KeyV');
+      await page.keyboard.up('Control');
+      await page.keyboard.type('n');
+      const prompt = 'Player One, What is your first name?  ';
+      await waitForScreen(page, (lines, asked) => lines.some((line) => line.startsWith(asked) && line.endsWith('n')), prompt);
+      assert.equal(await rowStartingWith(page, prompt), `${prompt}AZedn`);
+      await page.keyboard.type('\nBob\n');
+      await waitForText(page, 'AZedn, would you like to be even or odd (e/o)?');
+    },
+  },
+  {
     name: 'Left in the middle of a name moves the cursor: the next letter is typed there',
     /** @param {Page} page */
     async play(page) {
