@@ -21,6 +21,7 @@ const keyCases = [
   { name: 'Ctrl-C with nothing selected', event: { key: 'c', ctrlKey: true }, text: '\x03' },
   { name: 'Ctrl-C with a selection stays the browser\'s', event: { key: 'c', ctrlKey: true }, selection: true, text: null },
   { name: 'Ctrl-R stays the browser\'s', event: { key: 'r', ctrlKey: true }, text: null },
+  { name: 'Ctrl-V stays the browser\'s: it pastes', event: { key: 'v', ctrlKey: true }, text: null },
   { name: 'AltGr (Ctrl with Alt) types its character', event: { key: '@', ctrlKey: true, altKey: true }, text: '@' },
   { name: 'Alt with a letter types the letter', event: { key: 'a', altKey: true }, text: 'a' },
   { name: 'Ctrl with a digit sends nothing', event: { key: '1', ctrlKey: true }, text: null },
