@@ -490,6 +490,28 @@ const keyReadingCases = [
     },
   },
   {
+    name: 'Escape, then [A9 in the next piece of input, is four keys: a key holds only the bytes there at its start',
+    /** @param {Page} page */
+    async play(page) {
+      const menuEnd = (await waitForMenu(page)).lastIndexOf('*'.repeat(56));
+      // The second piece lands once the game has taken the first: the
+      // page's task that typed it is over, and the next one brings it.
+      await page.evaluate(() => {
+        const field = /** @type {HTMLTextAreaElement} */ (document.querySelector('#terminal textarea'));
+        /** @param {string} typed */
+        const land = (typed) => {
+          field.value = typed;
+          field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText', data: typed }));
+        };
+        land('\x1b');
+        setTimeout(() => land('[A9'));
+      });
+      const lines = await waitForScreen(page, (shown, refused) => shown.some((line) => line === `${refused} 9`), refusal);
+      assert.deepEqual(lines.slice(menuEnd + 1).filter((line) => line !== ''),
+        [`${refusal} [`, `${refusal} A`, `${refusal} 9`, refusal]);
+    },
+  },
+  {
     name: 'a NUL at the menu (what Ctrl+Space types on a terminal) is one refused key, not the end of the game',
     /** @param {Page} page */
     async play(page) {
