@@ -52,20 +52,21 @@
 #include <string_view>
 
 // The bodies below are JavaScript, run in the module's scope.
-EM_JS(int, terminal_takes_escapes, (), { return Module.gameTerminal.takesEscapes ? 1 : 0; });
+EM_JS(bool, terminal_takes_escapes, (), { return Module.gameTerminal.takesEscapes; });
 
 EM_JS(void, terminal_write, (const char* bytes, int count), {
   Module.gameTerminal.write(HEAPU8.slice(bytes, bytes + count));
 });
 
-// kind: 0 a key, 1 a pause, 2 a line; wait_ms below 0 waits for as long as
+// kind: 0 a key, 1 a pause, 2 a line. `queued_only` asks only for a byte
+// that is already there (-2 when none is); else it is waited for as long as
 // it takes.
-EM_ASYNC_JS(int, terminal_byte, (int kind, int wait_ms), {
+EM_ASYNC_JS(int, terminal_byte, (int kind, bool queued_only), {
   const kinds = ['key', 'pause', 'line'];
-  return await Module.gameTerminal.byte(kinds[kind], wait_ms < 0 ? undefined : wait_ms);
+  return await Module.gameTerminal.byte(kinds[kind], queued_only ? 0 : undefined);
 });
 
-EM_JS(void, terminal_echo, (const char* bytes, int count, int line_ended), {
+EM_JS(void, terminal_echo, (const char* bytes, int count, bool line_ended), {
   Module.gameTerminal.echo(HEAPU8.slice(bytes, bytes + count), line_ended !== 0);
 });
 
@@ -76,7 +77,7 @@ EM_ASYNC_JS(void, terminal_sleep, (int milliseconds), {
 namespace {
 
 bool takes_escapes() {
-  static const bool takes = terminal_takes_escapes() != 0;
+  static const bool takes = terminal_takes_escapes();
   return takes;
 }
 
@@ -92,7 +93,7 @@ int await_byte(Wait wait) {
     kept_byte.reset();
     return byte;
   }
-  return terminal_byte(static_cast<int>(wait), -1);
+  return terminal_byte(static_cast<int>(wait), false);
 }
 
 // One whole key's bytes, empty at end of input. From a pipe a byte is a key.
@@ -102,7 +103,7 @@ std::string await_key_bytes(Wait wait) {
   if (!takes_escapes()) return std::string(1, static_cast<char>(first));
   return platform::read_rest_of_key(
       static_cast<unsigned char>(first),
-      [wait] { return terminal_byte(static_cast<int>(wait), 0); },
+      [wait] { return terminal_byte(static_cast<int>(wait), true); },
       [](int byte) { kept_byte = static_cast<unsigned char>(byte); });
 }
 
@@ -118,7 +119,7 @@ std::string read_piped_line() {
 }
 
 void echo(std::string_view bytes, bool line_ended) {
-  terminal_echo(bytes.data(), static_cast<int>(bytes.size()), line_ended ? 1 : 0);
+  terminal_echo(bytes.data(), static_cast<int>(bytes.size()), line_ended);
 }
 
 // On a narrow screen a name may wrap: Backspace then steps back over the
