@@ -94,6 +94,10 @@ describe('the browser build through a pipe', { concurrency: true }, () => {
         '********************************************************\n' },
     { name: 'after a refused menu key', input: '9', headOf: 'menu_tour.txt',
       endsWith: '9\nThat is not a valid choice!  Pick again: ' },
+    // From a pipe each byte is a key, the bytes of an arrow too.
+    { name: 'after an arrow\'s three bytes at the menu, three refused keys', input: '\x1b[A', headOf: null,
+      endsWith: '********\n\nThat is not a valid choice!  Pick again: [\nThat is not a valid choice!  Pick again: A\n' +
+        'That is not a valid choice!  Pick again: ' },
     { name: 'in the instructions pause', input: '91', headOf: 'menu_tour.txt',
       endsWith: 'Press any key to continue . . . ' },
     { name: 'at the welcome pause', input: '22Ann\nBob\ne', headOf: 'two_player_game.txt',
