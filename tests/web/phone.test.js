@@ -362,16 +362,15 @@ test('one player against the Monkey by taps alone, on a Pixel 7', async () => {
 /** @param {Page} page */
 const fieldHasFocus = (page) => page.evaluate(() => document.activeElement === document.querySelector('#terminal textarea'));
 
-// From the menu to the first name of a game against the Monkey, the phone's
-// keyboard opened by the page's button.
+// From the menu to the first name of a game against the Monkey, typed on
+// the phone's keyboard, opened at the menu: it stays open into the name.
 /** @param {Page} page */
 async function toNameWithKeyboard(page) {
   await waitForMenu(page);
-  await tapKeys(page, ['2', '1']);
+  await page.focus('#terminal textarea');
+  for (const key of '21') await page.keyboard.sendCharacter(key);
   await waitForText(page, 'Player One, What is your first name?');
-  const showKeyboard = await page.waitForSelector('#show-keyboard', { visible: true, timeout: 10000 });
-  assert.ok(showKeyboard, 'no button shows the keyboard');
-  await showKeyboard.tap();
+  assert.ok(await fieldHasFocus(page), 'the keyboard went away as the name was asked for');
 }
 
 // Every way a phone ends a name is the line's end: the game moves on and
