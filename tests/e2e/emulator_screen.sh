@@ -46,7 +46,7 @@ row() {
   shift 5
   tmux -u -L "$socket" kill-server 2>/dev/null
   socket="tq-screen-$$-$name"
-  tmux -u -L "$socket" -f /dev/null new-session -d -s tq -x "$columns" -y 25 \
+  tmux -u -L "$socket" -f /dev/null new -d -s tq -x "$columns" -y 25 \
     "env LC_ALL=C.UTF-8 TERM=screen '$game'; sleep 30"
   if ! wait_for_line '(3) Quit' >/dev/null; then
     failures=$((failures + 1)); echo "FAILED $name: no menu"; return
