@@ -6,9 +6,9 @@
 // On a terminal the modes are changed at the first call and put back by
 // every way out; a key typed at any moment is kept for the next key read,
 // which alone echoes it; after a stop and continue, or a resize, the screen
-// the game was showing is drawn again. A standard input that is not a terminal is read as
-// the same byte stream, one byte a key, so a game can be played from a
-// script.
+// the game was showing is drawn again. A standard input that is not a
+// terminal is read as the same byte stream, one byte a key, so a game can be
+// played from a script.
 
 #include "platform/console_text.hpp"
 #include "platform/game_waits.hpp"

@@ -30,7 +30,7 @@ namespace {
 // after the rest of the screen, laid out as the screen now is.
 platform::LineEditor* typed_line = nullptr;
 
-void draw_again_if_asked() {
+void draw_screen_and_line_again_if_asked() {
   if (!posix::draw_again_if_asked() || typed_line == nullptr) return;
   std::cout << typed_line->draw_again(posix::typed_line_layout());
   std::cout.flush();
@@ -41,7 +41,7 @@ void draw_again_if_asked() {
 // resize on the way draws the screen again and waits on.
 bool wait_for_input(const timespec* limit) {
   for (;;) {
-    draw_again_if_asked();
+    draw_screen_and_line_again_if_asked();
     const int ready = posix::select_input(limit);
     if (ready >= 0) return ready > 0;
     if (errno != EINTR) return true;  // let the read meet the fault and report it

@@ -49,10 +49,7 @@ class ScreenCopy : public std::streambuf {
   void cleared(bool paint) {
     copy_.clear();
     typed_line_start_ = std::string::npos;
-    painting_ = paint;
-    size_ = posix::screen_size();
-    row_ = 0;
-    if (paint) paint_screen();
+    start_screen(paint);
   }
 
   void begin_typed_line() { typed_line_start_ = copy_.size(); }
@@ -71,14 +68,10 @@ class ScreenCopy : public std::streambuf {
   // The screen again, up to the start of a line being typed: the line's
   // editor draws the rest, as it now wraps.
   void draw_again(bool coloured) {
-    const bool typing = typing_a_line();
-    if (typing) copy_.resize(typed_line_start_);
+    if (typing_a_line()) copy_.resize(typed_line_start_);
     if (coloured) put_through(platform::game_colour);
     put_through(platform::home_and_erase);
-    const std::string screen = copy_;
-    cleared(coloured);
-    copy_ = screen;
-    if (typing) typed_line_start_ = copy_.size();
+    start_screen(coloured);
     emit(copy_);
     terminal_->pubsync();
   }
@@ -104,6 +97,14 @@ class ScreenCopy : public std::streambuf {
  private:
   void put_through(std::string_view bytes) {
     terminal_->sputn(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  // A blank screen at the terminal's size now, painted in colour.
+  void start_screen(bool paint) {
+    painting_ = paint;
+    size_ = posix::screen_size();
+    row_ = 0;
+    if (paint) paint_screen();
   }
 
   void paint_screen() {

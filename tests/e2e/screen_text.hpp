@@ -16,7 +16,10 @@ inline constexpr std::string_view clear = "\x1b[H\x1b[2J\x1b[3J";
 // In colour the game blanks every cell itself after a clear, on the tests'
 // terminal of 50 rows of 80, and puts the cursor home again; and a row that
 // scrolls in at the bottom is blanked when the cursor comes to it.
-inline const std::string screen_painted = std::string(50 * 80, ' ') + "\x1b[H";
+inline std::string screen_painted_at(int rows, int columns) {
+  return std::string(static_cast<std::size_t>(rows * columns), ' ') + "\x1b[H";
+}
+inline const std::string screen_painted = screen_painted_at(50, 80);
 inline const std::string row_painted = std::string(80, ' ') + "\r";
 
 // The text the game wrote in colour, without its painting.

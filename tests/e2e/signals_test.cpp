@@ -321,7 +321,7 @@ TEST(WindowChange, DrawsTheScreenAgainAtTheNewSizeAndTakesTheSameKey) {
   const std::string menu_text = without_painting(screen_at(game, menu));
   const termios key_mode = game.terminal_modes();
   game.resize(30, 100);  // the terminal signals SIGWINCH itself
-  const std::string redraw = std::string(game_colour) + std::string(clear) + std::string(30 * 100, ' ') + "\x1b[H" + menu_text;
+  const std::string redraw = std::string(game_colour) + std::string(clear) + screen_painted_at(30, 100) + menu_text;
   const std::size_t drawn = game.wait_past(redraw, menu);
   EXPECT_EQ(game.output().substr(menu, drawn - menu), redraw);
   EXPECT_TRUE(real_game::same_modes(game.terminal_modes(), key_mode));
@@ -339,12 +339,12 @@ TEST(WindowChange, DrawsAHalfTypedNameAgainAfterItsPrompt) {
   const std::size_t typed = game.wait_past("An", name);
   const std::string prompt_screen = without_painting(screen_at(game, name));
   game.resize(30, 100);
-  const std::string redraw = std::string(clear) + std::string(30 * 100, ' ') + "\x1b[H" + prompt_screen + "An";
+  const std::string redraw = std::string(clear) + screen_painted_at(30, 100) + prompt_screen + "An";
   const std::size_t first = game.wait_past(redraw, typed);
   // And again: the line is still the one being typed, drawn once.
   game.resize(30, 90);
   const std::size_t drawn =
-      game.wait_past(std::string(clear) + std::string(30 * 90, ' ') + "\x1b[H" + prompt_screen + "An", first);
+      game.wait_past(std::string(clear) + screen_painted_at(30, 90) + prompt_screen + "An", first);
   game.type("n\r");
   const std::size_t read = game.wait_past(" levels of the monkey.", drawn);
   EXPECT_EQ(game.output().substr(drawn, 3), "n\r\n");
@@ -363,7 +363,7 @@ TEST(WindowChange, AfterANameDrawsTheWholeScreenAgain) {
   const std::string screen = without_painting(screen_at(game, asked));
   ASSERT_NE(screen.find("Ann, here are the available difficulty levels"), std::string::npos);
   game.resize(30, 100);
-  game.wait_past(std::string(30 * 100, ' ') + "\x1b[H" + screen, asked);
+  game.wait_past(screen_painted_at(30, 100) + screen, asked);
 }
 
 // A resize during one of the title's waits draws the screen again at once,
@@ -375,7 +375,7 @@ TEST(WindowChange, DuringTheTitleDrawsTheScreenAgainAtOnce) {
   const std::size_t menu = game.wait_past(menu_end, first_frame);
   // The colour comes again only with a redraw; a clear alone paints too.
   const std::size_t redraw =
-      game.output().find(std::string(game_colour) + std::string(clear) + std::string(30 * 100, ' '), first_frame);
+      game.output().find(std::string(game_colour) + std::string(clear) + screen_painted_at(30, 100), first_frame);
   EXPECT_LT(redraw, menu);
 }
 
@@ -385,7 +385,7 @@ TEST(WindowChange, ToNoSizeAtAllPaintsTwentyFourRowsOfEighty) {
   const std::size_t menu = reach_menu(game);
   game.resize(0, 0);
   game.send_signal(SIGWINCH);  // a size of none may not be signalled
-  game.wait_past(std::string(clear) + std::string(24 * 80, ' ') + "\x1b[H", menu);
+  game.wait_past(std::string(clear) + screen_painted_at(24, 80), menu);
 }
 
 }  // namespace
