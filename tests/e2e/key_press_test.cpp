@@ -123,6 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedAhead{"CtrlUErasesTheLine", "Ann\x15" "Bob\r", "Ann\b\b\b   \b\b\bBob\r\n", "Bob"},
         TypedAhead{"ALocaleThatIsNotThereReadsAsUtf8", "Zo\xc3\xab\r", "Zo\xc3\xab\r\n", "Zo\xc3\xab",
                    {"LC_ALL=xx_XX.ISO-8859-1"}},
+        // A character the locale cannot print (U+0378 has no meaning yet)
+        // is still drawn, in one cell.
+        TypedAhead{"ACharacterTheLocaleCannotPrintTakesOneCell", "Zo\xcd\xb8\x7f" "e\r",
+                   "Zo\xcd\xb8\b \be\r\n", "Zoe", {"LC_ALL=C.UTF-8"}},
         // With no locale to ask, a character is taken to fill one cell.
         TypedAhead{"ALocaleThatIsNotThereGivesACharacterOneCell", "Zo\xc3\xab\x7f\xe6\x95\xb0\x7f" "e\r",
                    "Zo\xc3\xab\b \b\xe6\x95\xb0\b \be\r\n", "Zoe", {"LC_ALL=xx_XX.UTF-8"}}),
