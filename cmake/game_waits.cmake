@@ -13,7 +13,7 @@
 # key_input.hpp): a test that types an arrow in two pieces is another
 # process, and on a busy machine its second write may come later than that.
 # TALLYQUIBBLE_FOLLOW_UP_MULTIPLIER lengthens it in a test build; the exact
-# time is tested on a clock of the test's own (tests/platform). A player's
+# time is tested on a clock of the test's own (tests/input). A player's
 # game keeps 1.
 #
 # tq_full_waits_game names a game with the real waits in every build that

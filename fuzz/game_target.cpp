@@ -39,7 +39,7 @@
 
 namespace {
 
-using platform::TextEncoding;
+using input::TextEncoding;
 
 constexpr TextEncoding encodings[] = {TextEncoding::utf8,      TextEncoding::single_byte,
                                       TextEncoding::shift_jis, TextEncoding::gbk,

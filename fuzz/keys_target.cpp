@@ -14,8 +14,8 @@
 // - as console events (five bytes each: pressed, the virtual key, the
 //   UTF-16 unit), every event gives the key a list of Windows' keys says.
 
-#include "platform/console_key.hpp"
-#include "platform/key_decoder.hpp"
+#include "input/console_key.hpp"
+#include "input/key_decoder.hpp"
 #include "property.hpp"
 #include "utf8_reference.hpp"
 
@@ -27,7 +27,7 @@
 
 namespace {
 
-using platform::EscapeStep;
+using input::EscapeStep;
 
 // ------------------------------------------------------------------ the reference
 
@@ -82,13 +82,13 @@ std::vector<std::string> reference_keys(std::string_view bytes) {
 std::vector<std::string> keys_read_whole(std::string_view bytes) {
   std::vector<std::string> keys;
   for (std::size_t start = 0; start < bytes.size();) {
-    const std::size_t length = platform::key_length(bytes.substr(start));
+    const std::size_t length = input::key_length(bytes.substr(start));
     require(length >= 1, "a key takes at least one byte");
     require(length <= bytes.size() - start, "a key never reaches past the input");
-    require(length == 1 || length <= platform::longest_escape_sequence, "no key is longer than the longest");
+    require(length == 1 || length <= input::longest_escape_sequence, "no key is longer than the longest");
     const std::string_view key = bytes.substr(start, length);
-    const int code = platform::key_code(key);
-    require(code == (length == 1 ? static_cast<unsigned char>(key.front()) : platform::escape_key),
+    const int code = input::key_code(key);
+    require(code == (length == 1 ? static_cast<unsigned char>(key.front()) : input::escape_key),
             "a one-byte key is its own code, a longer one Escape");
     keys.emplace_back(key);
     start += length;
@@ -131,7 +131,7 @@ std::vector<std::string> keys_read_byte_by_byte(std::string_view bytes) {
     ++reader.times_taken[reader.position];
     const auto first = static_cast<unsigned char>(bytes[reader.position++]);
     int handed_back = 0;
-    std::string key = platform::read_rest_of_key(
+    std::string key = input::read_rest_of_key(
         first, [&reader] { return reader.following(); },
         [&reader, &handed_back](int byte) {
           ++handed_back;
@@ -177,18 +177,18 @@ bool counts(unsigned short virtual_key) {
 // if it typed none, the key if it is one that counts. Releases give nothing,
 // but Alt's, which brings a character typed as its code on the keypad. The
 // first half of a surrogate pair waits for the second.
-platform::ConsoleKey expected_key(const platform::ConsoleKeyEvent& event) {
-  const platform::ConsoleKey nothing{platform::ConsoleKeyKind::none, 0};
+input::ConsoleKey expected_key(const input::ConsoleKeyEvent& event) {
+  const input::ConsoleKey nothing{input::ConsoleKeyKind::none, 0};
   const bool typed = event.character != 0;
   if (!event.key_down && !(event.virtual_key == alt_key && typed)) return nothing;
   if (typed) {
     const bool first_half = (event.character & 0xFC00) == 0xD800;
-    return first_half ? nothing : platform::ConsoleKey{platform::ConsoleKeyKind::character, event.character};
+    return first_half ? nothing : input::ConsoleKey{input::ConsoleKeyKind::character, event.character};
   }
-  return counts(event.virtual_key) ? platform::ConsoleKey{platform::ConsoleKeyKind::special, 0} : nothing;
+  return counts(event.virtual_key) ? input::ConsoleKey{input::ConsoleKeyKind::special, 0} : nothing;
 }
 
-platform::ConsoleKeyEvent event_at(std::string_view bytes, std::size_t start) {
+input::ConsoleKeyEvent event_at(std::string_view bytes, std::size_t start) {
   const auto byte = [&](std::size_t index) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[start + index])); };
   return {(byte(0) & 1U) != 0, static_cast<unsigned short>(byte(1) | byte(2) << 8U),
           static_cast<char16_t>(byte(3) | byte(4) << 8U)};
@@ -197,10 +197,10 @@ platform::ConsoleKeyEvent event_at(std::string_view bytes, std::size_t start) {
 void check_console_events(std::string_view bytes) {
   const std::size_t events = bytes.size() / event_size;
   for (std::size_t index = 0; index < events; ++index) {
-    const platform::ConsoleKeyEvent event = event_at(bytes, index * event_size);
-    const platform::ConsoleKey key = platform::console_key_of(event);
+    const input::ConsoleKeyEvent event = event_at(bytes, index * event_size);
+    const input::ConsoleKey key = input::console_key_of(event);
     require(key == expected_key(event), "a console event gives the key Windows' list of keys says");
-    require(platform::is_special_key(event.virtual_key) == counts(event.virtual_key),
+    require(input::is_special_key(event.virtual_key) == counts(event.virtual_key),
             "the keys that count are the ones in Windows' list");
   }
 }

@@ -20,7 +20,7 @@
 // or not. The trail bytes are the C library's: every byte that ends a
 // two-byte character its table of the code page decodes.
 
-#include "platform/text_encoding.hpp"
+#include "input/text_encoding.hpp"
 #include "property.hpp"
 #include "utf8_reference.hpp"
 
@@ -32,7 +32,7 @@
 
 namespace name_checks {
 
-using platform::TextEncoding;
+using input::TextEncoding;
 
 inline constexpr std::size_t characters_kept = 19;
 

@@ -9,9 +9,9 @@
 
 std::vector<Pairing> table_pairings() {
   std::vector<Pairing> all = {{Strategy::perfect, Strategy::perfect}};
-  for (int level : kLevels) all.push_back({Strategy::perfect, monkey_strategy(level)});
-  for (Strategy player : kPlayers) {
-    for (int level : kLevels) all.push_back({player, monkey_strategy(level)});
+  for (int level : compared_levels) all.push_back({Strategy::perfect, monkey_strategy(level)});
+  for (Strategy player : compared_players) {
+    for (int level : compared_levels) all.push_back({player, monkey_strategy(level)});
   }
   return all;
 }

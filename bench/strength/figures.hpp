@@ -18,10 +18,10 @@ struct Pairing {
 };
 
 // Every pair of seats the table shows: both perfect, a perfect player one
-// against each level, and each of kPlayers against each level.
-inline constexpr std::array kPlayers = {Strategy::random, Strategy::greedy, Strategy::blindfolded,
+// against each level, and each of compared_players against each level.
+inline constexpr std::array compared_players = {Strategy::random, Strategy::greedy, Strategy::blindfolded,
                                  Strategy::eye_patch, Strategy::barrel};
-inline constexpr std::array kLevels = {1, 2, 3};
+inline constexpr std::array compared_levels = {1, 2, 3};
 std::vector<Pairing> table_pairings();
 
 // Player one's chance from every starting digit, for one pair of seats,

@@ -96,21 +96,21 @@ int main(int argc, char** argv) {
   const long long games = options.games;
 
   // Simulation.
-  std::array<std::array<Simulated, 3>, kPlayers.size()> simulated{};
+  std::array<std::array<Simulated, 3>, compared_players.size()> simulated{};
   const Clock::time_point simulation_start = Clock::now();
-  for (std::size_t p = 0; p < kPlayers.size(); ++p) {
-    for (std::size_t l = 0; l < kLevels.size(); ++l) {
+  for (std::size_t p = 0; p < compared_players.size(); ++p) {
+    for (std::size_t l = 0; l < compared_levels.size(); ++l) {
       Simulated& tally = simulated[p][l];
-      const std::uint64_t pairing = p * kLevels.size() + l;
+      const std::uint64_t pairing = p * compared_levels.size() + l;
       for (long long game = 0; game < games; ++game) {
         GameDraws draws = game_draws(pairing, static_cast<std::uint64_t>(game), options.draw_values);
-        tally.wins += player_one_wins(kPlayers[p], kLevels[l], draws) ? 1 : 0;
+        tally.wins += player_one_wins(compared_players[p], compared_levels[l], draws) ? 1 : 0;
         ++tally.games;
       }
     }
   }
   const double simulation_seconds = seconds_since(simulation_start);
-  const double total_games = static_cast<double>(games) * kPlayers.size() * kLevels.size();
+  const double total_games = static_cast<double>(games) * compared_players.size() * compared_levels.size();
 
   // The solve: every pairing on both sides, over one graph of the game.
   const Clock::time_point graph_start = Clock::now();
@@ -126,11 +126,11 @@ int main(int argc, char** argv) {
   const std::vector<Seats>& seats = table.seats;
   const BothSides perfect = table.of(Strategy::perfect, Strategy::perfect);
   std::array<BothSides, 3> best_against{};
-  for (std::size_t l = 0; l < kLevels.size(); ++l) best_against[l] = table.of(Strategy::perfect, monkey_strategy(kLevels[l]));
-  std::array<std::array<double, 3>, kPlayers.size()> exact{};
-  for (std::size_t p = 0; p < kPlayers.size(); ++p) {
-    for (std::size_t l = 0; l < kLevels.size(); ++l) {
-      exact[p][l] = average_opening(table.of(kPlayers[p], monkey_strategy(kLevels[l])));
+  for (std::size_t l = 0; l < compared_levels.size(); ++l) best_against[l] = table.of(Strategy::perfect, monkey_strategy(compared_levels[l]));
+  std::array<std::array<double, 3>, compared_players.size()> exact{};
+  for (std::size_t p = 0; p < compared_players.size(); ++p) {
+    for (std::size_t l = 0; l < compared_levels.size(); ++l) {
+      exact[p][l] = average_opening(table.of(compared_players[p], monkey_strategy(compared_levels[l])));
     }
   }
 
@@ -143,8 +143,8 @@ int main(int argc, char** argv) {
               "95 %% confidence interval.\n\n", games);
   std::printf("| Player one plays | Blindfolded Monkey | Monkey with an Eye Patch | Barrel of Monkeys |\n");
   std::printf("|---|---|---|---|\n");
-  for (std::size_t p = 0; p < kPlayers.size(); ++p) {
-    std::printf("| %s |", std::string(strategy_name(kPlayers[p])).c_str());
+  for (std::size_t p = 0; p < compared_players.size(); ++p) {
+    std::printf("| %s |", std::string(strategy_name(compared_players[p])).c_str());
     for (const Simulated& tally : simulated[p]) {
       std::printf(" %.2f ± %.2f %% |", 100 * tally.rate(), 100 * tally.half_width());
     }
@@ -160,8 +160,8 @@ int main(int argc, char** argv) {
   std::printf("|---|---|---|---|---|---|\n");
   int inside = 0;
   bool agrees = true;
-  for (std::size_t p = 0; p < kPlayers.size(); ++p) {
-    for (std::size_t l = 0; l < kLevels.size(); ++l) {
+  for (std::size_t p = 0; p < compared_players.size(); ++p) {
+    for (std::size_t l = 0; l < compared_levels.size(); ++l) {
       const Simulated& tally = simulated[p][l];
       const double expected = exact[p][l];
       const double spread = std::sqrt(expected * (1 - expected) / static_cast<double>(tally.games));
@@ -169,8 +169,8 @@ int main(int argc, char** argv) {
       const bool within = std::fabs(tally.rate() - expected) <= tally.half_width();
       inside += within ? 1 : 0;
       agrees = agrees && std::fabs(z) <= kZFamily;
-      std::printf("| %s | %s | %s | %.3f %% | %+.2f | %s |\n", std::string(strategy_name(kPlayers[p])).c_str(),
-                  std::string(strategy_name(monkey_strategy(kLevels[l]))).c_str(), percent(tally.rate()).c_str(),
+      std::printf("| %s | %s | %s | %.3f %% | %+.2f | %s |\n", std::string(strategy_name(compared_players[p])).c_str(),
+                  std::string(strategy_name(monkey_strategy(compared_levels[l]))).c_str(), percent(tally.rate()).c_str(),
                   100 * expected, z, within ? "yes" : "no");
     }
   }
@@ -204,9 +204,9 @@ int main(int argc, char** argv) {
                 forced.c_str());
   }
   std::printf("| Monkey | Player one's best side and starting digits | Best win rate |\n|---|---|---|\n");
-  for (std::size_t l = 0; l < kLevels.size(); ++l) {
+  for (std::size_t l = 0; l < compared_levels.size(); ++l) {
     const Best best = best_opening(best_against[l]);
-    std::printf("| %s | %s | %s |\n", std::string(strategy_name(monkey_strategy(kLevels[l]))).c_str(),
+    std::printf("| %s | %s | %s |\n", std::string(strategy_name(monkey_strategy(compared_levels[l]))).c_str(),
                 best.choices.c_str(), percent(best.chance).c_str());
   }
 
@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
   std::printf("Every position reachable from the ten starting digits is found once, layer by layer on "
               "the digits left, told apart by the exact double of its number; then the %zu pairs of "
               "seats and sides are solved over them from the final numbers back, %zu to a pass.\n\n",
-              seats.size(), kSeatsPerPass);
+              seats.size(), seats_per_pass);
   std::printf("| Measure | Figure |\n|---|---|\n");
   std::printf("| Positions with a move left | %zu |\n", positions_with_a_move(graph));
   std::printf("| Final numbers | %zu |\n", graph.final_even.size());

@@ -80,7 +80,7 @@ MoveDistribution monkey_distribution(int level, const Position& position, bool m
       const double w = weight[static_cast<std::size_t>(code * 10 + digit)];
       if (w > 0) {
         distribution.items[static_cast<std::size_t>(distribution.count++)] = {
-            {kMoveOperators[code], digit}, w / accepted};
+            {move_operators[code], digit}, w / accepted};
       }
     }
   }
@@ -116,7 +116,7 @@ Moves legal_moves(const NumberPool& pool) {
   Moves moves;
   for (int digit = 0; digit < 10; ++digit) {
     if (!is_available(pool, digit)) continue;
-    for (char operator_character : kMoveOperators) {
+    for (char operator_character : move_operators) {
       if (!multiplies_or_divides_by_zero(operator_character, digit)) {
         moves.items[static_cast<std::size_t>(moves.count++)] = {operator_character, digit};
       }

@@ -319,8 +319,8 @@ std::vector<std::vector<double>> solve(const GameGraph& graph, const std::vector
   for (const Position& view : graph.views) view_moves.push_back(static_cast<std::uint8_t>(move_count(digits_of(view.pool))));
   Distributions distributions(graph, draw_values);
   std::vector<std::vector<double>> chances(seats.size(), std::vector<double>(graph.roots.size()));
-  for (std::size_t first = 0; first < seats.size(); first += kSeatsPerPass) {
-    solve_pass(graph, seats, first, std::min(kSeatsPerPass, seats.size() - first), distributions, view_moves, chances);
+  for (std::size_t first = 0; first < seats.size(); first += seats_per_pass) {
+    solve_pass(graph, seats, first, std::min(seats_per_pass, seats.size() - first), distributions, view_moves, chances);
   }
   return chances;
 }

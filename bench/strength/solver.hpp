@@ -58,4 +58,4 @@ std::vector<std::vector<double>> solve(const GameGraph& graph, const std::vector
 
 // How many pairs of seats one pass over the layers carries: the chances of
 // two layers, this many per position, are most of the solve's memory.
-constexpr std::size_t kSeatsPerPass = 8;
+constexpr std::size_t seats_per_pass = 8;

@@ -3,7 +3,7 @@
 // answer given by keys.
 
 #include "platform/platform.hpp"
-#include "platform/text_output.hpp"
+#include "console/text_output.hpp"
 
 inline int read_answer_key() {
   const int key = platform::read_key();

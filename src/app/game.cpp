@@ -4,7 +4,7 @@
 #include "app/setup.hpp"
 #include "console/screen.hpp"
 #include "opponent/monkey.hpp"
-#include "platform/text_output.hpp"
+#include "console/text_output.hpp"
 #include "rules/arithmetic.hpp"
 #include "rules/display.hpp"
 #include "rules/move_entry.hpp"

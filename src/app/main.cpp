@@ -6,7 +6,7 @@
 #include "app/options.hpp"
 #include "console/screen.hpp"
 #include "console/title.hpp"
-#include "platform/text_output.hpp"
+#include "console/text_output.hpp"
 
 #include <cstdlib>
 #include <ctime>
@@ -29,15 +29,15 @@
 
 namespace {
 
-constexpr bool kSlashQuestionIsHelp = TALLYQUIBBLE_SLASH_QUESTION_IS_HELP != 0;
-constexpr Manual kManual = TALLYQUIBBLE_MANUAL_IS_README != 0 ? Manual::readme_beside_the_game : Manual::man_page;
+constexpr bool slash_question_is_help = TALLYQUIBBLE_SLASH_QUESTION_IS_HELP != 0;
+constexpr Manual manual_named_by_help = TALLYQUIBBLE_MANUAL_IS_README != 0 ? Manual::readme_beside_the_game : Manual::man_page;
 
 // Everything but the game itself: what to print and the status to end with.
 int answer(const LaunchDecision& decision) {
   switch (decision.launch) {
-    case Launch::help: out::text(usage_text(kSlashQuestionIsHelp, kManual)); return 0;
+    case Launch::help: out::text(usage_text(slash_question_is_help, manual_named_by_help)); return 0;
     case Launch::version: out::text(version_text(TALLYQUIBBLE_VERSION)); return 0;
-    default: std::fputs(refusal_text(decision.refused, decision.refused_operand).c_str(), stderr); return kRefusedArgumentStatus;
+    default: std::fputs(refusal_text(decision.refused, decision.refused_operand).c_str(), stderr); return refused_argument_status;
   }
 }
 
@@ -45,7 +45,7 @@ int answer(const LaunchDecision& decision) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const LaunchDecision decision = decide_launch(arguments, kSlashQuestionIsHelp);
+  const LaunchDecision decision = decide_launch(arguments, slash_question_is_help);
   if (decision.launch != Launch::play) return answer(decision);
 
   std::srand(static_cast<unsigned>(std::time(nullptr)));

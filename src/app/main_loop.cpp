@@ -6,7 +6,7 @@
 #include "console/instructions.hpp"
 #include "console/screen.hpp"
 #include "console/title.hpp"
-#include "platform/text_output.hpp"
+#include "console/text_output.hpp"
 #include "rules/pool.hpp"
 
 #include <string>

@@ -1,10 +1,10 @@
 #include "app/names.hpp"
 
-#include "platform/key_decoder.hpp"
+#include "input/key_decoder.hpp"
 
 namespace {
 
-using platform::TextEncoding;
+using input::TextEncoding;
 
 bool within(unsigned char byte, unsigned char low, unsigned char high) {
   return byte >= low && byte <= high;
@@ -25,7 +25,7 @@ struct Character {
 // C0, DEL, C1 (U+0080-U+009F is 0xC2 0x80 to 0xC2 0x9F), and any byte
 // beyond ASCII that is no part of a whole character.
 Character utf8_character(std::string_view text, std::size_t at) {
-  const std::size_t length = platform::whole_utf8_length(text.substr(at));
+  const std::size_t length = input::whole_utf8_length(text.substr(at));
   const unsigned char first = byte_at(text, at);
   if (length == 1) return {1, first < 0x80 && !is_c0_or_del(first)};
   const bool c1 = length == 2 && first == 0xC2 && within(byte_at(text, at + 1), 0x80, 0x9F);

@@ -2,13 +2,13 @@
 // What the game keeps of a typed name: the one rule every platform shares,
 // applied to whatever line the platform read, in the encoding it read it in.
 
-#include "platform/console_text.hpp"
-#include "platform/text_encoding.hpp"
+#include "input/kept_line.hpp"
+#include "input/text_encoding.hpp"
 
 #include <string>
 #include <string_view>
 
-using platform::longest_name;
+using input::longest_name;
 
 // The first 19 characters of a line that are not control characters, spaces
 // and case as typed. A name is written back many times, so it carries
@@ -29,4 +29,4 @@ using platform::longest_name;
 // A double-byte code page (932, 936, 949, 950): a lead byte and the trail
 // byte after it are one character. A lead byte without a trail byte is
 // dropped, so that it cannot join whatever the game writes after the name.
-std::string keep_name(std::string_view line, platform::TextEncoding encoding);
+std::string keep_name(std::string_view line, input::TextEncoding encoding);

@@ -32,4 +32,4 @@ enum class Manual { man_page, readme_beside_the_game };
 std::string usage_text(bool slash_question_is_help, Manual manual);
 std::string version_text(std::string_view version);
 std::string refusal_text(std::string_view argument, bool operand = false);
-constexpr int kRefusedArgumentStatus = 2;
+constexpr int refused_argument_status = 2;

@@ -4,7 +4,7 @@
 #include "app/names.hpp"
 #include "console/screen.hpp"
 #include "platform/platform.hpp"
-#include "platform/text_output.hpp"
+#include "console/text_output.hpp"
 
 int ask_player_count() {
   for (;;) {

@@ -1,7 +1,7 @@
 #include "console/farewell.hpp"
 
 #include "platform/platform.hpp"
-#include "platform/text_output.hpp"
+#include "console/text_output.hpp"
 
 void show_credits() {
   out::line("\tThis game was brought to you by Mara Lindqvist and Teodor Okafor.");

@@ -1,7 +1,7 @@
 #include "console/instructions.hpp"
 
 #include "console/screen.hpp"
-#include "platform/text_output.hpp"
+#include "console/text_output.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "console/screen.hpp"
 
 #include "platform/platform.hpp"
-#include "platform/text_output.hpp"
+#include "console/text_output.hpp"
 
 namespace {
 

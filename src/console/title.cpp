@@ -2,7 +2,7 @@
 
 #include "console/screen.hpp"
 #include "platform/platform.hpp"
-#include "platform/text_output.hpp"
+#include "console/text_output.hpp"
 
 // The title picture is drawn on a grid of four cells, 10, 13, 11 and 14
 // characters wide, with a bar between neighbours; every line of the picture

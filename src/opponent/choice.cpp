@@ -121,7 +121,7 @@ MonkeyChoice barrel_choice(double current_number, const NumberPool& pool, bool p
 
 }  // namespace
 
-char operator_character(int operator_code) { return kMoveOperators[operator_code]; }
+char operator_character(int operator_code) { return move_operators[operator_code]; }
 
 int next_available_digit(const NumberPool& pool, int digit) {
   while (!is_available(pool, digit)) digit = (digit + 1) % 10;

@@ -2,7 +2,7 @@
 
 #include "console/screen.hpp"
 #include "opponent/choice.hpp"
-#include "platform/text_output.hpp"
+#include "console/text_output.hpp"
 #include "rules/arithmetic.hpp"
 #include "rules/display.hpp"
 

@@ -7,7 +7,7 @@
 // screen to someone else (colour, clear) first puts on the screen whatever
 // the game wrote, so it is there before the wait begins.
 
-#include "platform/text_encoding.hpp"
+#include "input/text_encoding.hpp"
 
 #include <string>
 #include <string_view>
@@ -56,7 +56,7 @@ std::string read_line();
 
 // The encoding of the bytes read_line gives, so that a name is judged in it.
 // A name is written back as it was read, so it shows as typed.
-TextEncoding input_encoding();
+input::TextEncoding input_encoding();
 
 // Waits the given number of milliseconds.
 void sleep_ms(int milliseconds);

@@ -10,9 +10,9 @@
 // terminal is read as the same byte stream, one byte a key, so a game can be
 // played from a script.
 
-#include "platform/console_text.hpp"
+#include "platform/screen_escapes.hpp"
 #include "platform/game_waits.hpp"
-#include "platform/key_echo.hpp"
+#include "input/key_echo.hpp"
 #include "platform/platform.hpp"
 #include "platform/posix_parts.hpp"
 
@@ -73,10 +73,10 @@ void clear_console() {
 
 void pause_console() {
   posix::make_ready();
-  pause_for_any_key(await_key);
+  input::pause_for_any_key(await_key, write_text);
 }
 
-int read_key() { return read_echoed_key(await_key); }
+int read_key() { return input::read_echoed_key(await_key, write_text); }
 
 std::string read_line() {
   flush_output();
@@ -86,11 +86,11 @@ std::string read_line() {
 // A terminal types in its locale's character set, so a player whose
 // terminal is set to ISO 8859-1 keeps the ü in a name. Pipes and files are
 // UTF-8, as on every other screen, whatever the locale.
-TextEncoding input_encoding() {
-  if (!posix::input_is_terminal()) return TextEncoding::utf8;
-  static const TextEncoding terminal_encoding = [] {
+input::TextEncoding input_encoding() {
+  if (!posix::input_is_terminal()) return input::TextEncoding::utf8;
+  static const input::TextEncoding terminal_encoding = [] {
     const locale_t locale = terminal_locale();
-    return locale == locale_t{} ? TextEncoding::utf8 : encoding_of_codeset(nl_langinfo_l(CODESET, locale));
+    return locale == locale_t{} ? input::TextEncoding::utf8 : input::encoding_of_codeset(nl_langinfo_l(CODESET, locale));
   }();
   return terminal_encoding;
 }

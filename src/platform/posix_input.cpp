@@ -10,10 +10,10 @@
 // can be played from a script; it is read in blocks, since only a
 // terminal's bytes need to be seen as they arrive.
 
-#include "platform/console_text.hpp"
-#include "platform/key_decoder.hpp"
-#include "platform/key_input.hpp"
-#include "platform/line_editor.hpp"
+#include "input/kept_line.hpp"
+#include "input/key_decoder.hpp"
+#include "input/key_input.hpp"
+#include "input/line_editor.hpp"
 #include "platform/platform.hpp"
 #include "platform/posix_parts.hpp"
 
@@ -28,7 +28,7 @@ namespace {
 
 // The line being typed while its screen is drawn again: it is drawn afresh
 // after the rest of the screen, laid out as the screen now is.
-platform::LineEditor* typed_line = nullptr;
+input::LineEditor* typed_line = nullptr;
 
 void draw_screen_and_line_again_if_asked() {
   if (!posix::draw_again_if_asked() || typed_line == nullptr) return;
@@ -92,8 +92,8 @@ StandardInput standard_input;
 
 // A test build waits longer for the rest of a key (cmake/game_waits.cmake):
 // the test that types it is another process on a machine that may be busy.
-platform::KeyInput<StandardInput> input(standard_input,
-                                        platform::key_follow_up_ms * TALLYQUIBBLE_FOLLOW_UP_MULTIPLIER);
+input::KeyInput<StandardInput> input(standard_input,
+                                        input::key_follow_up_ms * TALLYQUIBBLE_FOLLOW_UP_MULTIPLIER);
 
 int read_byte() { return input.byte(); }
 
@@ -107,7 +107,7 @@ std::string rest_of_terminal_key(int first) { return input.rest_of_key(static_ca
 // first keys. At end of input the line is what was typed.
 std::string read_edited_line() {
   posix::begin_typed_line();
-  platform::LineEditor editor(platform::input_encoding(), posix::terminal_cells, posix::typed_line_layout());
+  input::LineEditor editor(platform::input_encoding(), posix::terminal_cells, posix::typed_line_layout());
   typed_line = &editor;
   while (!editor.ended()) {
     const int first = read_byte();
@@ -130,13 +130,13 @@ namespace posix {
 int read_key_code() {
   const int first = read_byte();
   if (first < 0 || !input_is_terminal()) return first;
-  return platform::key_code(rest_of_terminal_key(first));
+  return input::key_code(rest_of_terminal_key(first));
 }
 
 // A pipe's line is its bytes up to a newline, the head of a long one kept.
 std::string read_whole_line() {
   if (input_is_terminal()) return read_edited_line();
-  return platform::read_capped_line(read_byte);
+  return input::read_capped_line(read_byte);
 }
 
 }  // namespace posix

@@ -11,7 +11,7 @@
 //   posix.cpp              the calls the game makes
 // Only these files include it.
 
-#include "platform/line_editor.hpp"
+#include "input/line_editor.hpp"
 
 #include <chrono>
 #include <ctime>
@@ -81,7 +81,7 @@ void remember_colour();  // colour_console has painted the screen
 void begin_typed_line();
 void end_typed_line();
 // Where the line being typed begins on the screen, for the editor.
-platform::LineLayout typed_line_layout();
+input::LineLayout typed_line_layout();
 // After a stop and continue or a resize: the screen as the game drew it,
 // again, up to the start of a line being typed. True when it drew.
 bool draw_again_if_asked();

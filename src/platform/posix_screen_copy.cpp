@@ -9,8 +9,9 @@
 // blanked when the cursor comes to it, since a terminal without bce (GNU
 // screen by default) erases in its own colours, not the game's.
 
-#include "platform/console_text.hpp"
-#include "platform/key_decoder.hpp"
+#include "platform/screen_escapes.hpp"
+#include "input/escape_sequence.hpp"
+#include "input/key_decoder.hpp"
 #include "platform/posix_parts.hpp"
 
 #include <iostream>
@@ -31,9 +32,9 @@ constexpr std::size_t longest_screen_copy = 64 * 1024;
 int cells_written(std::string_view line) {
   int column = 0;
   for (std::size_t at = 0; at < line.size();) {
-    const std::size_t length = platform::key_length(line.substr(at));
-    if (platform::is_printable_ascii(static_cast<unsigned char>(line[at]))) ++column;
-    const char32_t code = platform::whole_utf8_code(line.substr(at, length));
+    const std::size_t length = input::key_length(line.substr(at));
+    if (input::is_printable_ascii(static_cast<unsigned char>(line[at]))) ++column;
+    const char32_t code = input::whole_utf8_code(line.substr(at, length));
     if (code != 0) column += posix::terminal_cells(code);
     at += length;
   }
@@ -56,7 +57,7 @@ class ScreenCopy : public std::streambuf {
   void end_typed_line() { typed_line_start_ = std::string::npos; }
   bool typing_a_line() const { return typed_line_start_ != std::string::npos; }
 
-  platform::LineLayout typed_line_layout() const {
+  input::LineLayout typed_line_layout() const {
     const std::string_view before(copy_.data(), typing_a_line() ? typed_line_start_ : copy_.size());
     const std::size_t line_start = before.rfind('\n');
     const int cells = cells_written(before.substr(line_start == std::string_view::npos ? 0 : line_start + 1));
@@ -175,8 +176,8 @@ void end_typed_line() {
   if (screen_copy != nullptr) screen_copy->end_typed_line();
 }
 
-platform::LineLayout typed_line_layout() {
-  return screen_copy != nullptr ? screen_copy->typed_line_layout() : platform::LineLayout{};
+input::LineLayout typed_line_layout() {
+  return screen_copy != nullptr ? screen_copy->typed_line_layout() : input::LineLayout{};
 }
 
 bool draw_again_if_asked() {

@@ -36,12 +36,13 @@
 // stream of the standard library is used: their locales would be most of
 // the module the page downloads.
 
-#include "platform/character_cells.hpp"
-#include "platform/console_text.hpp"
+#include "input/character_cells.hpp"
+#include "input/kept_line.hpp"
+#include "platform/screen_escapes.hpp"
 #include "platform/game_waits.hpp"
-#include "platform/key_decoder.hpp"
-#include "platform/key_echo.hpp"
-#include "platform/line_editor.hpp"
+#include "input/key_decoder.hpp"
+#include "input/key_echo.hpp"
+#include "input/line_editor.hpp"
 #include "platform/platform.hpp"
 
 #include <emscripten/emscripten.h>
@@ -101,7 +102,7 @@ std::string await_key_bytes(Wait wait) {
   const int first = await_byte(wait);
   if (first < 0) return {};
   if (!takes_escapes()) return std::string(1, static_cast<char>(first));
-  return platform::read_rest_of_key(
+  return input::read_rest_of_key(
       static_cast<unsigned char>(first),
       [wait] { return terminal_byte(static_cast<int>(wait), true); },
       [](int byte) { kept_byte = static_cast<unsigned char>(byte); });
@@ -110,12 +111,12 @@ std::string await_key_bytes(Wait wait) {
 int await_key(Wait wait) {
   const std::string key = await_key_bytes(wait);
   if (key.empty()) std::exit(1);  // end of input: nothing more is written
-  return platform::key_code(key);
+  return input::key_code(key);
 }
 
 // A line from a pipe: the bytes up to a newline, the head of a long one.
 std::string read_piped_line() {
-  return platform::read_capped_line([] { return await_byte(Wait::line); });
+  return input::read_capped_line([] { return await_byte(Wait::line); });
 }
 
 void echo(std::string_view bytes, bool line_ended) {
@@ -130,7 +131,7 @@ constexpr std::string_view reverse_wrap_off = "\x1b[?45l";
 // A line on a screen: each key the decoder cut goes to the line editor every
 // screen shares, and its echo to the screen, until Enter ends the line.
 std::string read_edited_line() {
-  platform::LineEditor editor(platform::input_encoding(), platform::cells_of);
+  input::LineEditor editor(platform::input_encoding(), input::cells_of);
   echo(reverse_wrap_on, false);
   while (!editor.ended()) {
     const std::string key = await_key_bytes(Wait::line);
@@ -159,13 +160,13 @@ void colour_console() {
 void clear_console() { write_text(takes_escapes() ? home_and_erase : "\f"); }
 
 void pause_console() {
-  pause_for_any_key([] { return await_key(Wait::pause); });
+  input::pause_for_any_key([] { return await_key(Wait::pause); }, write_text);
 }
 
 // On a screen a key's echo is the player's text, told apart from the
 // game's; a pipe has only the one stream.
 int read_key() {
-  return read_echoed_key([] { return await_key(Wait::key); },
+  return input::read_echoed_key([] { return await_key(Wait::key); },
                          [](std::string_view shown) {
                            if (takes_escapes()) {
                              echo(shown, false);
@@ -178,7 +179,7 @@ int read_key() {
 std::string read_line() { return takes_escapes() ? read_edited_line() : read_piped_line(); }
 
 // The page and the pipe both hand over their text as UTF-8.
-TextEncoding input_encoding() { return TextEncoding::utf8; }
+input::TextEncoding input_encoding() { return input::TextEncoding::utf8; }
 
 void sleep_ms(int milliseconds) {
   terminal_sleep(fixed_wait_ms(milliseconds));

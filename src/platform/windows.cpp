@@ -40,11 +40,12 @@
 #endif
 #include <windows.h>
 
-#include "platform/console_key.hpp"
-#include "platform/console_text.hpp"
+#include "input/console_key.hpp"
+#include "input/kept_line.hpp"
+#include "platform/screen_escapes.hpp"
 #include "platform/game_waits.hpp"
-#include "platform/key_decoder.hpp"
-#include "platform/key_echo.hpp"
+#include "input/key_decoder.hpp"
+#include "input/key_echo.hpp"
 #include "platform/platform.hpp"
 
 #include <cstdio>
@@ -67,7 +68,7 @@ constexpr DWORD coloured_cells = 2000;
 
 // The code a special key (an arrow, Home, a function key) is read as: the
 // one Linux gives it, which no prompt takes and the game does not echo.
-constexpr int special_key_code = platform::escape_key;
+constexpr int special_key_code = input::escape_key;
 
 // std::cout shares C's stdout (synchronised streams), and the runtime may
 // still hold bytes there when cout has let go of them: both must be empty
@@ -152,7 +153,7 @@ int code_page_key(char16_t character) {
   BOOL* ask_defaulted = code_page == CP_UTF8 ? nullptr : &defaulted;
   const int count = WideCharToMultiByte(code_page, 0, &wide, 1, bytes, sizeof bytes, nullptr, ask_defaulted);
   if (count < 1 || defaulted) return special_key_code;
-  return platform::key_code(std::string_view(bytes, static_cast<std::size_t>(count)));
+  return input::key_code(std::string_view(bytes, static_cast<std::size_t>(count)));
 }
 
 // Key events read but not yet handed out: a key held down comes as one
@@ -169,18 +170,18 @@ int console_key() {
     --held.repeats_left;
     return held.code;
   }
-  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  const HANDLE console_input = GetStdHandle(STD_INPUT_HANDLE);
   for (;;) {
     INPUT_RECORD record{};
     DWORD got = 0;
-    if (!ReadConsoleInputW(input, &record, 1, &got)) end_of_input();
+    if (!ReadConsoleInputW(console_input, &record, 1, &got)) end_of_input();
     if (got != 1 || record.EventType != KEY_EVENT) continue;
     const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
-    const platform::ConsoleKey key = platform::console_key_of(
+    const input::ConsoleKey key = input::console_key_of(
         {event.bKeyDown != FALSE, event.wVirtualKeyCode, static_cast<char16_t>(event.uChar.UnicodeChar)});
-    if (key.kind == platform::ConsoleKeyKind::none) continue;
-    const int code = key.kind == platform::ConsoleKeyKind::special ? special_key_code : code_page_key(key.character);
-    held = {code, platform::repeats_after_first(key, event.wRepeatCount)};
+    if (key.kind == input::ConsoleKeyKind::none) continue;
+    const int code = key.kind == input::ConsoleKeyKind::special ? special_key_code : code_page_key(key.character);
+    held = {code, input::repeats_after_first(key, event.wRepeatCount)};
     return code;
   }
 }
@@ -202,13 +203,13 @@ int any_key() {
 // it over: in pieces when it is longer than a piece. The whole line is
 // consumed; its head, up to the cap, is kept.
 std::wstring typed_units() {
-  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  const HANDLE console_input = GetStdHandle(STD_INPUT_HANDLE);
   std::wstring units;
-  wchar_t piece[platform::longest_kept_line];
+  wchar_t piece[input::longest_kept_line];
   DWORD got = 0;
-  while (ReadConsoleW(input, piece, platform::longest_kept_line, &got, nullptr) && got > 0) {
+  while (ReadConsoleW(console_input, piece, input::longest_kept_line, &got, nullptr) && got > 0) {
     const std::wstring_view read(piece, got);
-    if (units.size() < platform::longest_kept_line) units.append(read);
+    if (units.size() < input::longest_kept_line) units.append(read);
     if (read.back() == L'\n') break;
   }
   return units;
@@ -236,7 +237,7 @@ std::string console_line() { return in_input_code_page(before_line_end(typed_uni
 
 // From a stream, the bytes up to its newline. A pipe's end of file is final.
 std::string stream_line() {
-  return platform::read_capped_line([] { return std::cin.get(); });
+  return input::read_capped_line([] { return std::cin.get(); });
 }
 
 const COORD top_left{0, 0};
@@ -278,11 +279,11 @@ void pause_console() {
     std::system("PAUSE");
     return;
   }
-  pause_for_any_key(stream_key);
+  input::pause_for_any_key(stream_key, write_text);
 }
 
 // Its echo is on the screen by the next wait: every wait flushes first.
-int read_key() { return read_echoed_key(any_key); }
+int read_key() { return input::read_echoed_key(any_key, write_text); }
 
 std::string read_line() {
   flush_output();
@@ -291,8 +292,8 @@ std::string read_line() {
 
 // A stream's bytes could come from anywhere; UTF-8 is what files and other
 // programs write today, and what the same stream gives the game on Linux.
-TextEncoding input_encoding() {
-  return input_is_console() ? encoding_of_code_page(GetConsoleCP()) : TextEncoding::utf8;
+input::TextEncoding input_encoding() {
+  return input_is_console() ? input::encoding_of_code_page(GetConsoleCP()) : input::TextEncoding::utf8;
 }
 
 void sleep_ms(int milliseconds) {

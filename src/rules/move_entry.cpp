@@ -3,7 +3,7 @@
 #include "rules/operators.hpp"
 
 #include "platform/platform.hpp"
-#include "platform/text_output.hpp"
+#include "console/text_output.hpp"
 
 
 void read_move(char& last_operator, int& last_digit) {

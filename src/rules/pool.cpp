@@ -1,6 +1,6 @@
 #include "rules/pool.hpp"
 
-#include "platform/text_output.hpp"
+#include "console/text_output.hpp"
 
 #include <algorithm>
 

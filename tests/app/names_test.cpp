@@ -11,7 +11,7 @@
 
 namespace {
 
-using platform::TextEncoding;
+using input::TextEncoding;
 
 struct NameCase {
   const char* label;
@@ -231,7 +231,7 @@ void PrintTo(const CodePageCase& code_page_case, std::ostream* out) { *out << co
 class CodePage : public testing::TestWithParam<CodePageCase> {};
 
 TEST_P(CodePage, ReadsInItsOwnEncoding) {
-  EXPECT_EQ(platform::encoding_of_code_page(GetParam().code_page), GetParam().encoding);
+  EXPECT_EQ(input::encoding_of_code_page(GetParam().code_page), GetParam().encoding);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -257,7 +257,7 @@ void PrintTo(const CodesetCase& codeset_case, std::ostream* out) { *out << codes
 class Codeset : public testing::TestWithParam<CodesetCase> {};
 
 TEST_P(Codeset, ReadsATerminalInItsOwnEncoding) {
-  EXPECT_EQ(platform::encoding_of_codeset(GetParam().codeset), GetParam().encoding);
+  EXPECT_EQ(input::encoding_of_codeset(GetParam().codeset), GetParam().encoding);
 }
 
 // The names glibc, macOS and the BSDs give.

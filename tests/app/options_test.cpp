@@ -113,7 +113,7 @@ TEST(CommandLineTexts, RefusalNamesTheArgumentAndTheHelp) {
   // A dash alone names standard input by custom: an operand, not an option.
   EXPECT_EQ(refusal_text("-"), "tallyquibble: unexpected argument '-'\nTry 'tallyquibble --help'.\n");
   EXPECT_EQ(refusal_text("-x"), "tallyquibble: unknown option '-x'\nTry 'tallyquibble --help'.\n");
-  EXPECT_EQ(kRefusedArgumentStatus, 2);
+  EXPECT_EQ(refused_argument_status, 2);
 }
 
 }  // namespace

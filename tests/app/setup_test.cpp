@@ -63,7 +63,7 @@ TEST(PlayerNames, ALongLineKeepsNineteenCharactersAndTheNextNameStartsOnTheNextL
 // kept as typed and written back as read.
 TEST(PlayerNames, AreJudgedInTheEncodingThePlatformReadsThemIn) {
   fake::Console console("J\x81rgen Jos\x82\r\nBob\n");
-  console.read_lines_in(platform::TextEncoding::single_byte);
+  console.read_lines_in(input::TextEncoding::single_byte);
   std::string one;
   std::string two;
   ask_player_names(one, two, 2);

@@ -256,7 +256,7 @@ TEST(GameOnATerminal, AnArrowIsOneKeyAtAPause) {
 // A test build waits 2 s for the rest of a key, not a player's 50 ms
 // (cmake/game_waits.cmake), so the rest is in time even when a busy machine
 // holds this test back between its two writes; the player's time itself is
-// tested on a clock of the test's own (tests/platform/key_input_test.cpp).
+// tested on a clock of the test's own (tests/input/key_input_test.cpp).
 TEST(GameOnATerminal, AnArrowSplitAcrossReadsIsOneKey) {
   Game game(Game::Wiring::terminal);
   const std::size_t menu = game.wait_past(menu_box_end, game.wait_past(menu_end, 0));

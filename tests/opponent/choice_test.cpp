@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr char kOperators[] = "+-*/";
+constexpr char typed_operators[] = "+-*/";
 
 struct Example {
   std::string name;
@@ -42,7 +42,7 @@ TEST_P(WorkedExample, ChoosesTheMoveAndNumber) {
 
   EXPECT_EQ(choice.move.operator_character, example.expected_operator);
   EXPECT_EQ(choice.move.operator_code,
-            static_cast<int>(std::string(kOperators).find(example.expected_operator)));
+            static_cast<int>(std::string(typed_operators).find(example.expected_operator)));
   EXPECT_EQ(choice.move.digit, example.expected_digit);
   EXPECT_EQ(moved_number(example.current_number, choice.move.operator_character, choice.move.digit),
             example.expected_number);
@@ -111,7 +111,7 @@ bool is_legal(const MonkeyMove& move, const NumberPool& pool) {
       move.digit == 0 && (move.operator_character == '*' || move.operator_character == '/');
   return move.digit >= 0 && move.digit <= 9 && is_available(pool, move.digit) && !by_zero &&
          move.operator_code >= 0 && move.operator_code <= 3 &&
-         move.operator_character == kOperators[move.operator_code];
+         move.operator_character == typed_operators[move.operator_code];
 }
 
 // The available digits in cycle order, starting at `start`.
@@ -146,8 +146,8 @@ ExpectedSearch expected_search(int passes, int drawn_operator, int drawn_digit, 
       const int code = (drawn_operator + step) % 4;
       if (digit == 0 && code >= 2) continue;
       ++expected.candidates;
-      if (is_even_value(moved_number(number, kOperators[code], digit)) != player_one_even) {
-        expected.move = {code, kOperators[code], digit};
+      if (is_even_value(moved_number(number, typed_operators[code], digit)) != player_one_even) {
+        expected.move = {code, typed_operators[code], digit};
         expected.found = true;
         return expected;
       }
@@ -156,7 +156,7 @@ ExpectedSearch expected_search(int passes, int drawn_operator, int drawn_digit, 
   const int last = expected.pass_digits.back();
   const int digit = is_available(pool, (last + 1) % 10) ? (last + 1) % 10 : last;
   const int code = (digit == 0 && drawn_operator >= 2) ? 0 : drawn_operator;
-  expected.move = {code, kOperators[code], digit};
+  expected.move = {code, typed_operators[code], digit};
   return expected;
 }
 
@@ -192,7 +192,7 @@ void check_blind(const MonkeyChoice& choice, const std::vector<int>& draws,
   ASSERT_EQ(draws.size() % 2, 0u);
   for (std::size_t pair = 0; pair < draws.size(); pair += 2) {
     const int code = draws[pair] % 4;
-    const MonkeyMove drawn{code, kOperators[code], draws[pair + 1] % 10};
+    const MonkeyMove drawn{code, typed_operators[code], draws[pair + 1] % 10};
     const bool last = pair + 2 == draws.size();
     EXPECT_EQ(is_legal(drawn, pool), last) << "pair " << pair / 2;
     if (last) expect_same_move(choice.move, drawn);

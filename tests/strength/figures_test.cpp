@@ -68,18 +68,18 @@ TEST(TableFigures, NoForcedWinNamesNothing) { EXPECT_EQ(forced_wins(BothSides{})
 // each level, then each player against each level.
 TEST(TableFigures, PairingsCoverEveryRow) {
   const std::vector<Pairing> pairings = table_pairings();
-  ASSERT_EQ(pairings.size(), 1 + kLevels.size() + kPlayers.size() * kLevels.size());
+  ASSERT_EQ(pairings.size(), 1 + compared_levels.size() + compared_players.size() * compared_levels.size());
   EXPECT_EQ(pairings[0].one, Strategy::perfect);
   EXPECT_EQ(pairings[0].two, Strategy::perfect);
-  for (std::size_t l = 0; l < kLevels.size(); ++l) {
+  for (std::size_t l = 0; l < compared_levels.size(); ++l) {
     EXPECT_EQ(pairings[1 + l].one, Strategy::perfect);
-    EXPECT_EQ(pairings[1 + l].two, monkey_strategy(kLevels[l]));
+    EXPECT_EQ(pairings[1 + l].two, monkey_strategy(compared_levels[l]));
   }
-  for (std::size_t p = 0; p < kPlayers.size(); ++p) {
-    for (std::size_t l = 0; l < kLevels.size(); ++l) {
-      const Pairing& pairing = pairings[1 + kLevels.size() + p * kLevels.size() + l];
-      EXPECT_EQ(pairing.one, kPlayers[p]);
-      EXPECT_EQ(pairing.two, monkey_strategy(kLevels[l]));
+  for (std::size_t p = 0; p < compared_players.size(); ++p) {
+    for (std::size_t l = 0; l < compared_levels.size(); ++l) {
+      const Pairing& pairing = pairings[1 + compared_levels.size() + p * compared_levels.size() + l];
+      EXPECT_EQ(pairing.one, compared_players[p]);
+      EXPECT_EQ(pairing.two, monkey_strategy(compared_levels[l]));
     }
   }
 }

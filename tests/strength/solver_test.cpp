@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr char kOperators[] = "+-*/";
+constexpr char typed_operators[] = "+-*/";
 
 // The chance of a digit draw d: how many of the values 0..RAND_MAX leave d.
 double digit_draw_chance(int digit) {
@@ -43,7 +43,7 @@ std::vector<Move> every_legal_move(const NumberPool& pool) {
   for (int digit = 0; digit < 10; ++digit) {
     for (int code = 0; code < 4 && is_available(pool, digit); ++code) {
       if (digit == 0 && code >= 2) continue;
-      moves.push_back({kOperators[code], digit});
+      moves.push_back({typed_operators[code], digit});
     }
   }
   return moves;
@@ -276,7 +276,7 @@ class SolverManySeats : public testing::Test {
 TEST_F(SolverManySeats, OnePassGivesWhatEachSeatAndRootGetsAlone) {
   const std::vector<Position> starts = roots();
   const std::vector<Seats> seats = every_seat();
-  ASSERT_GT(seats.size() % kSeatsPerPass, 0u);
+  ASSERT_GT(seats.size() % seats_per_pass, 0u);
   const GameGraph graph = build_graph(starts);
   const std::vector<std::vector<double>> together = solve(graph, seats);
   ASSERT_EQ(together.size(), seats.size());

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr long long kPublishedDrawValues = 2147483648LL;
+constexpr long long published_draw_values = 2147483648LL;
 
 // Built and solved once: the whole game has millions of positions.
 const GameGraph& whole_game() {
@@ -28,7 +28,7 @@ const GameGraph& whole_game() {
 }
 
 const SolvedTable& published_table() {
-  static const SolvedTable table = solve_table(whole_game(), kPublishedDrawValues);
+  static const SolvedTable table = solve_table(whole_game(), published_draw_values);
   return table;
 }
 

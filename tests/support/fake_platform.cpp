@@ -4,7 +4,7 @@
 
 #include "support/fake_platform.hpp"
 
-#include "platform/key_echo.hpp"
+#include "input/key_echo.hpp"
 #include "platform/platform.hpp"
 
 #include <algorithm>
@@ -18,7 +18,7 @@ struct Script {
   std::vector<fake::Event> events;
   std::ostringstream* output = nullptr;
   fake::Responder responder;
-  platform::TextEncoding encoding = platform::TextEncoding::utf8;
+  input::TextEncoding encoding = input::TextEncoding::utf8;
 };
 
 Script script;
@@ -95,7 +95,7 @@ std::vector<int> Console::sleeps() const {
   return waits;
 }
 
-void Console::read_lines_in(platform::TextEncoding encoding) { script.encoding = encoding; }
+void Console::read_lines_in(input::TextEncoding encoding) { script.encoding = encoding; }
 
 std::size_t Console::count(EventKind kind) const {
   return static_cast<std::size_t>(std::count_if(
@@ -115,12 +115,12 @@ void clear_console() {
 
 void pause_console() {
   record(fake::EventKind::pause);
-  pause_for_any_key(next_byte);
+  input::pause_for_any_key(next_byte, write_text);
 }
 
 int read_key() {
   record(fake::EventKind::key);
-  return read_echoed_key(next_byte);
+  return input::read_echoed_key(next_byte, write_text);
 }
 
 std::string read_line() {
@@ -134,7 +134,7 @@ std::string read_line() {
   return line;
 }
 
-TextEncoding input_encoding() { return script.encoding; }
+input::TextEncoding input_encoding() { return script.encoding; }
 
 void sleep_ms(int milliseconds) { record(fake::EventKind::sleep, milliseconds); }
 

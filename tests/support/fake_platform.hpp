@@ -16,7 +16,7 @@
 // When there is no more, the next key read or pause throws EndOfInput, where
 // the real game would end with exit status 1.
 
-#include "platform/text_encoding.hpp"
+#include "input/text_encoding.hpp"
 
 #include <functional>
 #include <sstream>
@@ -81,7 +81,7 @@ class Console {
   // How many events of a kind were recorded.
   std::size_t count(EventKind kind) const;
   // The encoding read_line says its lines are in; UTF-8 unless told.
-  void read_lines_in(platform::TextEncoding encoding);
+  void read_lines_in(input::TextEncoding encoding);
 
  private:
   mutable std::ostringstream captured_;

@@ -8,7 +8,7 @@
 // code page, a Ctrl+Z ending one name and not the input.
 
 #include "app/names.hpp"
-#include "platform/key_decoder.hpp"
+#include "input/key_decoder.hpp"
 #include "platform/platform.hpp"
 
 #include <gtest/gtest.h>
@@ -79,7 +79,7 @@ TEST_P(ReadLine, KeepsNineteenCharactersAndStartsEachReadOnANewLine) {
   const LineCase& line_case = GetParam();
   ScriptedStreams streams(line_case.input);
   for (const std::string& expected : line_case.lines) {
-    EXPECT_EQ(keep_name(platform::read_line(), platform::TextEncoding::utf8), expected);
+    EXPECT_EQ(keep_name(platform::read_line(), input::TextEncoding::utf8), expected);
   }
   EXPECT_EQ(streams.transcript(), "") << "the line read must not echo";
 }
@@ -109,7 +109,7 @@ TEST_P(ReadLineFromPipe, GivesTheSameNamesAsLinux) {
   const LineCase& line_case = GetParam();
   ScriptedStreams streams(line_case.input);
   for (const std::string& expected : line_case.lines) {
-    EXPECT_EQ(keep_name(platform::read_line(), platform::TextEncoding::utf8), expected);
+    EXPECT_EQ(keep_name(platform::read_line(), input::TextEncoding::utf8), expected);
   }
 }
 
@@ -141,7 +141,7 @@ TEST(ReadLineFromPipe, HandsOverTheHeadOfAVeryLongLineAndConsumesTheRest) {
 // A stream's names are UTF-8, as the same stream's are on Linux.
 TEST(ReadLineFromPipe, IsInUtf8) {
   if (!input_is_piped()) GTEST_SKIP() << "standard input is a console";
-  EXPECT_EQ(platform::input_encoding(), platform::TextEncoding::utf8);
+  EXPECT_EQ(platform::input_encoding(), input::TextEncoding::utf8);
 }
 
 TEST(ReadKeyFromPipe, TakesOneByteAndEchoesOnlyPrintableOnes) {
@@ -158,7 +158,7 @@ TEST(ReadKeyFromPipe, LinesAndKeysShareOneStreamInOrder) {
   if (!input_is_piped()) GTEST_SKIP() << "standard input is a console";
   ScriptedStreams streams("2" + nineteen + "TAIL\ne");
   EXPECT_EQ(platform::read_key(), '2');
-  EXPECT_EQ(keep_name(platform::read_line(), platform::TextEncoding::utf8), nineteen);
+  EXPECT_EQ(keep_name(platform::read_line(), input::TextEncoding::utf8), nineteen);
   EXPECT_EQ(platform::read_key(), 'e') << "the rest of the long line must not reach the next key";
 }
 
@@ -364,7 +364,7 @@ struct TypedName {
 struct ConsoleLineCase {
   const char* label;
   UINT code_page;
-  platform::TextEncoding encoding;
+  input::TextEncoding encoding;
   std::vector<TypedName> names;
 };
 
@@ -391,8 +391,8 @@ TEST_P(ConsoleLine, IsReadInTheConsolesCodePageAndCtrlZEndsOneLine) {
   FlushConsoleInputBuffer(input);
 }
 
-constexpr auto single_byte = platform::TextEncoding::single_byte;
-constexpr auto utf8 = platform::TextEncoding::utf8;
+constexpr auto single_byte = input::TextEncoding::single_byte;
+constexpr auto utf8 = input::TextEncoding::utf8;
 
 INSTANTIATE_TEST_SUITE_P(
     Names, ConsoleLine,
@@ -466,10 +466,10 @@ TEST(ConsoleInput, EventsThatAreNoKeyArePassedOver) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, CodePageKey,
     testing::Values(CodePageKeyCase{"digit_in_utf8", 65001, L'7', '7', "7"},
-                    CodePageKeyCase{"letter_beyond_ascii_in_utf8", 65001, L'\u00fc', platform::escape_key, ""},
-                    CodePageKeyCase{"cjk_in_utf8", 65001, L'\u6570', platform::escape_key, ""},
+                    CodePageKeyCase{"letter_beyond_ascii_in_utf8", 65001, L'\u00fc', input::escape_key, ""},
+                    CodePageKeyCase{"cjk_in_utf8", 65001, L'\u6570', input::escape_key, ""},
                     CodePageKeyCase{"letter_in_code_page_850", 850, L'\u00fc', 0x81, ""},
-                    CodePageKeyCase{"lacking_in_code_page_850", 850, L'\u6570', platform::escape_key, ""}),
+                    CodePageKeyCase{"lacking_in_code_page_850", 850, L'\u6570', input::escape_key, ""}),
     [](const testing::TestParamInfo<CodePageKeyCase>& info) { return std::string(info.param.label); });
 
 // The text of one row of the real console's screen buffer.
@@ -562,7 +562,7 @@ TEST_F(EndOfInputDeathTest, AnEndedLineReadLeavesTheNextKeyAtTheEnd) {
   EXPECT_EXIT(
       {
         ScriptedStreams streams(nineteen + "tail without end of line");
-        if (keep_name(platform::read_line(), platform::TextEncoding::utf8) != nineteen) std::fputs("wrong name", stderr);
+        if (keep_name(platform::read_line(), input::TextEncoding::utf8) != nineteen) std::fputs("wrong name", stderr);
         platform::read_key();
         std::fputs("read_key returned at end of input", stderr);
       },

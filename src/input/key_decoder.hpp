@@ -18,13 +18,13 @@
 // The decisions are pure. A reader asks byte by byte, as bytes arrive, and
 // says itself when no more bytes follow at once.
 
-#include "platform/escape_sequence.hpp"
+#include "input/escape_sequence.hpp"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace input {
 
 inline constexpr int escape_key = 0x1B;
 
@@ -131,4 +131,4 @@ std::string read_rest_of_key(unsigned char first, Following following, Keep keep
   }
 }
 
-}  // namespace platform
+}  // namespace input

@@ -3,7 +3,7 @@
 // the follow-up time (50 ms, counted from each byte) is part of it, later it
 // is the next key; a byte no part of a key is the next one, read at once.
 
-#include "platform/key_input.hpp"
+#include "input/key_input.hpp"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,7 @@ std::vector<TimedKey> keys_read(const std::vector<Arrival>& script) {
   std::size_t byte_count = 0;
   for (const Arrival& arrival : script) byte_count += arrival.bytes.size();
   ScriptedInput bytes(script);
-  platform::KeyInput<ScriptedInput> input(bytes);
+  input::KeyInput<ScriptedInput> input(bytes);
   std::vector<TimedKey> keys;
   for (int first = input.byte(); first >= 0 && keys.size() <= byte_count; first = input.byte()) {
     const std::string key = input.rest_of_key(static_cast<unsigned char>(first));
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 // one already there is, one still to come is not, and asking takes no time.
 TEST(KeyInput, AByteIsWaitingWhenKeptOrAlreadyThere) {
   ScriptedInput bytes({{0, "\x1b\x1b"}, {30, "7"}});
-  platform::KeyInput<ScriptedInput> input(bytes);
+  input::KeyInput<ScriptedInput> input(bytes);
   ASSERT_EQ(input.byte(), 0x1B);
   EXPECT_TRUE(input.byte_waiting()) << "the second Escape is there";
   EXPECT_EQ(input.rest_of_key(0x1B), "\x1b");

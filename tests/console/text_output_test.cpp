@@ -2,7 +2,7 @@
 // its exact bytes, in order, and a line's end puts everything written so
 // far on the screen, while text within a line may wait for the next one.
 
-#include "platform/text_output.hpp"
+#include "console/text_output.hpp"
 
 #include <gtest/gtest.h>
 

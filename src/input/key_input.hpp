@@ -9,12 +9,12 @@
 // that came; a byte that is no part of the key is kept back, and is the
 // first of the next key, read before anything else.
 
-#include "platform/key_decoder.hpp"
+#include "input/key_decoder.hpp"
 
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace input {
 
 // The bytes of one key press come together: a person cannot press a second
 // key this soon after the first byte of one, and a lone Escape (or a
@@ -58,4 +58,4 @@ class KeyInput {
   std::optional<unsigned char> kept_;
 };
 
-}  // namespace platform
+}  // namespace input

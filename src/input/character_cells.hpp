@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <iterator>
 
-namespace platform {
+namespace input {
 
 struct CodePointRange {
   char32_t first;
@@ -106,4 +106,4 @@ constexpr int cells_of(char32_t code) {
   return in_ranges(wide_characters, code) ? 2 : 1;
 }
 
-}  // namespace platform
+}  // namespace input

@@ -3,7 +3,7 @@
 // Home or a function key; nothing for releases, modifiers and dead keys;
 // and a key held down, as many keys as its repeat count.
 
-#include "platform/console_key.hpp"
+#include "input/console_key.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 
 namespace {
 
-using platform::ConsoleKey;
-using platform::ConsoleKeyEvent;
-using platform::ConsoleKeyKind;
+using input::ConsoleKey;
+using input::ConsoleKeyEvent;
+using input::ConsoleKeyKind;
 
 // Windows' virtual-key codes of the keys in the table.
 constexpr unsigned short shift = 0x10, control = 0x11, alt = 0x12, caps_lock = 0x14, escape = 0x1B,
@@ -40,7 +40,7 @@ void PrintTo(const EventCase& event_case, std::ostream* out) { *out << event_cas
 class ConsoleKeyEventTable : public testing::TestWithParam<EventCase> {};
 
 TEST_P(ConsoleKeyEventTable, IsOneKeyOrNone) {
-  const ConsoleKey key = platform::console_key_of(GetParam().event);
+  const ConsoleKey key = input::console_key_of(GetParam().event);
   EXPECT_EQ(key.kind, GetParam().key.kind);
   EXPECT_EQ(static_cast<int>(key.character), static_cast<int>(GetParam().key.character));
 }
@@ -115,8 +115,8 @@ class HeldKeyTable : public testing::TestWithParam<HeldCase> {};
 
 TEST_P(HeldKeyTable, IsAsManyKeysAsItsRepeatCount) {
   const HeldCase& held = GetParam();
-  const ConsoleKey key = platform::console_key_of(held.event);
-  EXPECT_EQ(platform::repeats_after_first(key, held.repeat_count), held.repeats_after_first);
+  const ConsoleKey key = input::console_key_of(held.event);
+  EXPECT_EQ(input::repeats_after_first(key, held.repeat_count), held.repeats_after_first);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,9 +2,9 @@
 // the keys a player types, and the text kept and the echo written for them,
 // byte for byte.
 
-#include "platform/line_editor.hpp"
+#include "input/line_editor.hpp"
 
-#include "platform/character_cells.hpp"
+#include "input/character_cells.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-using platform::TextEncoding;
+using input::TextEncoding;
 
 struct EditCase {
   const char* label;
@@ -24,7 +24,7 @@ struct EditCase {
   std::string text;
   std::string echo;
   bool ended;
-  platform::LineLayout layout = {};  // a screen that never wraps, unless a case says
+  input::LineLayout layout = {};  // a screen that never wraps, unless a case says
 };
 
 void PrintTo(const EditCase& edit_case, std::ostream* out) { *out << edit_case.label; }
@@ -32,7 +32,7 @@ void PrintTo(const EditCase& edit_case, std::ostream* out) { *out << edit_case.l
 class LineEditing : public testing::TestWithParam<EditCase> {};
 
 TEST_P(LineEditing, KeepsTheTextAndEchoesEachKeyExactly) {
-  platform::LineEditor editor(GetParam().encoding, platform::cells_of, GetParam().layout);
+  input::LineEditor editor(GetParam().encoding, input::cells_of, GetParam().layout);
   std::string echo;
   for (const std::string& key : GetParam().keys) echo += editor.key(key);
   EXPECT_EQ(editor.text(), GetParam().text);
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
 // After a resize the line is drawn whole from its new start, and the
 // cursor put back on the character it stood on, as the new width lays it.
 TEST(LineDrawnAgain, FromItsNewStartAsTheNewWidthWrapsIt) {
-  platform::LineEditor editor(in_utf8, platform::cells_of, {6, 10});
+  input::LineEditor editor(in_utf8, input::cells_of, {6, 10});
   for (const char* key : {"a", "b", "c", "d", "e", "\x1b[D"}) editor.key(key);
   // a b on the first row's last two cells, c d e on the second.
   EXPECT_EQ(editor.draw_again({2, 4}), "abcde\b");
@@ -344,7 +344,7 @@ std::string after_key(EditKey key) {
 
 TEST_P(TerminalKeys, EachFormDoesWhatItsKeyDoes) {
   const EditKey key = GetParam().key;
-  platform::LineEditor editor(in_utf8, platform::cells_of);
+  input::LineEditor editor(in_utf8, input::cells_of);
   for (const char* typed : {"a", "b", "c"}) editor.key(typed);
   const bool needs_room = key == EditKey::end || key == EditKey::right || key == EditKey::erase_forward;
   if (needs_room) editor.key(home_key);

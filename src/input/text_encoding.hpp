@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace platform {
+namespace input {
 
 enum class TextEncoding {
   utf8,         // pipes and files; a UTF-8 terminal; a console in code page 65001
@@ -48,4 +48,4 @@ constexpr TextEncoding encoding_of_codeset(std::string_view codeset) {
   return TextEncoding::utf8;
 }
 
-}  // namespace platform
+}  // namespace input

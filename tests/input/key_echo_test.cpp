@@ -2,7 +2,7 @@
 // ASCII, space and tilde included, and nothing that could move the cursor
 // or garble the screen; and a key read hands over that echo and no other.
 
-#include "platform/key_echo.hpp"
+#include "input/key_echo.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ void PrintTo(const EchoCase& echo_case, std::ostream* out) { *out << echo_case.l
 
 class KeyEcho : public testing::TestWithParam<EchoCase> {};
 
-TEST_P(KeyEcho, ShowsPrintableAsciiAlone) { EXPECT_EQ(platform::echoes_key(GetParam().code), GetParam().echoed); }
+TEST_P(KeyEcho, ShowsPrintableAsciiAlone) { EXPECT_EQ(input::echoes_key(GetParam().code), GetParam().echoed); }
 
 // A key read gives the key, and hands the screen exactly the echo the rule
 // allows: the key itself, once, or nothing at all.
@@ -30,7 +30,7 @@ TEST_P(KeyEcho, ReadKeyHandsOverItsEcho) {
   const int code = GetParam().code;
   std::string shown;
   int shows = 0;
-  const int key = platform::read_echoed_key([code] { return code; },
+  const int key = input::read_echoed_key([code] { return code; },
                                             [&](std::string_view echo) {
                                               shown += echo;
                                               ++shows;

@@ -1,6 +1,6 @@
 // Which bytes after an Escape make up one key, for the keys terminals send.
 
-#include "platform/escape_sequence.hpp"
+#include "input/escape_sequence.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using platform::EscapeStep;
+using input::EscapeStep;
 
 // How many bytes of `input` (which begins with Escape) the first key takes,
 // asking byte by byte as the terminal layer does; a key still going on when
@@ -17,7 +17,7 @@ using platform::EscapeStep;
 std::size_t first_key_length(std::string_view input) {
   std::string sequence(input.substr(0, 1));
   for (std::size_t at = 1; at < input.size(); ++at) {
-    switch (platform::next_escape_step(sequence, static_cast<unsigned char>(input[at]))) {
+    switch (input::next_escape_step(sequence, static_cast<unsigned char>(input[at]))) {
       case EscapeStep::goes_on:
         sequence.push_back(input[at]);
         break;
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"csi_cut_by_a_control", "\x1b[1;5\r", 5},
         KeyCase{"csi_cut_by_escape", "\x1b[1\x1b[B", 3},
         // A runaway sequence ends at the longest a key may be.
-        KeyCase{"csi_too_long", "\x1b[" + std::string(40, '1') + "A", platform::longest_escape_sequence - 1}),
+        KeyCase{"csi_too_long", "\x1b[" + std::string(40, '1') + "A", input::longest_escape_sequence - 1}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -1,7 +1,7 @@
 // One key press from the bytes a console sends: where it ends and the code
 // the game gets, for escape sequences, UTF-8 characters and stray bytes.
 
-#include "platform/key_decoder.hpp"
+#include "input/key_decoder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@ void PrintTo(const DecodedKey& key, std::ostream* out) { *out << key.length << "
 std::vector<DecodedKey> keys_of(std::string_view bytes) {
   std::vector<DecodedKey> keys;
   while (!bytes.empty()) {
-    const std::size_t length = platform::key_length(bytes);
-    keys.push_back({length, platform::key_code(bytes.substr(0, length))});
+    const std::size_t length = input::key_length(bytes);
+    keys.push_back({length, input::key_code(bytes.substr(0, length))});
     bytes.remove_prefix(length);
   }
   return keys;
@@ -42,7 +42,7 @@ class KeyDecoder : public testing::TestWithParam<KeysCase> {};
 
 TEST_P(KeyDecoder, SplitsTheBytesIntoKeyPresses) { EXPECT_EQ(keys_of(GetParam().input), GetParam().keys); }
 
-constexpr int esc = platform::escape_key;
+constexpr int esc = input::escape_key;
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, KeyDecoder,
@@ -123,7 +123,7 @@ TEST(KeyReader, APauseEndsTheKeyAndAByteThatDoesNotFitIsKeptForTheNext) {
   for (const auto& [first, arrival] : cases) {
     std::size_t next = 0;
     std::string kept;
-    const std::string key = platform::read_rest_of_key(
+    const std::string key = input::read_rest_of_key(
         static_cast<unsigned char>(first.front()),
         [&] { return next < arrival.bytes.size() ? static_cast<unsigned char>(arrival.bytes[next++]) : -1; },
         [&](int byte) { kept.push_back(static_cast<char>(byte)); });

@@ -16,12 +16,14 @@
 // A byte that fits none of these (a control, another Escape, a byte beyond
 // ASCII) is not part of the key; it is the next key.
 
-#include "platform/console_text.hpp"
-
 #include <cstddef>
 #include <string_view>
 
-namespace platform {
+namespace input {
+
+// A key that is one printable ASCII character: what a prompt echoes, and
+// what ends an Alt key or an SS3 key.
+constexpr bool is_printable_ascii(int code) { return code >= 0x20 && code <= 0x7E; }
 
 // What the byte after the bytes read so far does to the key.
 enum class EscapeStep {
@@ -45,4 +47,4 @@ constexpr EscapeStep next_escape_step(std::string_view sequence, unsigned char n
   return fits ? EscapeStep::goes_on : EscapeStep::not_part;
 }
 
-}  // namespace platform
+}  // namespace input

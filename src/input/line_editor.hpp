@@ -34,9 +34,9 @@
 // character that does not fit a row's end leaves blanks there, as
 // terminals draw it.
 
-#include "platform/console_text.hpp"
-#include "platform/key_decoder.hpp"
-#include "platform/text_encoding.hpp"
+#include "input/kept_line.hpp"
+#include "input/key_decoder.hpp"
+#include "input/text_encoding.hpp"
 
 #include <cstddef>
 #include <string>
@@ -44,7 +44,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace input {
 
 // How many cells the screen gives a character: 0 for a mark drawn on the
 // character before it, else 1 or 2.
@@ -345,4 +345,4 @@ class LineEditor {
   bool ended_ = false;
 };
 
-}  // namespace platform
+}  // namespace input

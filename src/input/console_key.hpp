@@ -15,7 +15,7 @@
 // A key held down may come as one event with a repeat count: it is that
 // many keys, never fewer than one, and the count says nothing about no key.
 
-namespace platform {
+namespace input {
 
 // The parts of a console key event the decision looks at.
 struct ConsoleKeyEvent {
@@ -73,4 +73,4 @@ constexpr int repeats_after_first(const ConsoleKey& key, unsigned short repeat_c
   return repeat_count - 1;
 }
 
-}  // namespace platform
+}  // namespace input
