@@ -7,6 +7,7 @@
 #include "console/screen.hpp"
 #include "console/title.hpp"
 #include "console/text_output.hpp"
+#include "platform/platform.hpp"
 
 #include <cstdlib>
 #include <ctime>
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   if (decision.launch != Launch::play) return answer(decision);
 
   std::srand(static_cast<unsigned>(std::time(nullptr)));
+  platform::start_console();
   setup_console();
   play_splash();
   return run_main_loop();

@@ -14,6 +14,11 @@
 
 namespace platform {
 
+// Makes the console ready for a game. The game calls it once, before it
+// writes anything of the game or reads a key; the help and the version,
+// which only write, do without it.
+void start_console();
+
 // Writes the game's text to the screen as it is. A text that ends a line is
 // on the screen at once; any other is there by the next wait at the latest.
 // Where the screen is std::cout (a terminal, the Windows console, the tests'

@@ -1,14 +1,7 @@
 // The game's console on Linux and macOS: the calls of platform.hpp on a
-// terminal or a pipe. The terminal's modes and signals, the
-// screen copy for a redraw, and input are parts of their own
-// (posix_parts.hpp); this file is the calls the game makes.
-//
-// On a terminal the modes are changed at the first call and put back by
-// every way out; a key typed at any moment is kept for the next key read,
-// which alone echoes it; after a stop and continue, or a resize, the screen
-// the game was showing is drawn again. A standard input that is not a
-// terminal is read as the same byte stream, one byte a key, so a game can be
-// played from a script.
+// terminal or a pipe, made of the parts posix_parts.hpp lists. A standard
+// input that is not a terminal is read as the same byte stream, one byte a
+// key, so a game can be played from a script.
 
 #include "platform/screen_escapes.hpp"
 #include "platform/game_waits.hpp"
@@ -57,6 +50,8 @@ int await_key() {
 
 namespace platform {
 
+void start_console() { posix::make_ready(); }
+
 void colour_console() {
   if (posix::output_takes_escapes() && colour_is_wanted()) {
     std::cout << game_colour;
@@ -72,7 +67,6 @@ void clear_console() {
 }
 
 void pause_console() {
-  posix::make_ready();
   input::pause_for_any_key(await_key, write_text);
 }
 
@@ -97,7 +91,6 @@ input::TextEncoding input_encoding() {
 
 void sleep_ms(int milliseconds) {
   milliseconds = fixed_wait_ms(milliseconds);
-  posix::make_ready();
   flush_output();
   timespec left = posix::timespec_of(std::chrono::milliseconds(milliseconds));
   while (nanosleep(&left, &left) != 0 && errno == EINTR) posix::draw_again_if_asked();

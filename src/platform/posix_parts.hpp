@@ -29,9 +29,9 @@ inline timespec timespec_of(std::chrono::milliseconds wait) {
 
 // ------------------------------------------------------------------ posix_terminal.cpp
 
-// Looks at the standard streams on first use. From then on a terminal is
-// kept in key mode (no canonical input, no echo, Enter as CR, Ctrl-C and
-// Ctrl-Z still signals): a key typed while the game writes or sleeps is
+// Looks at the standard streams, once, as the game starts (start_console).
+// From then on a terminal is kept in key mode (no canonical input, no echo,
+// Enter as CR, Ctrl-C and Ctrl-Z still signals): a key typed while the game writes or sleeps is
 // neither echoed nor lost, and waits for the next read. Every way out puts
 // back the modes found: a normal exit, end of input, an ending or crash
 // signal, and a stop for as long as it lasts.

@@ -54,7 +54,6 @@ void for_each_ending_signal(Each each) {
 }
 
 struct Terminal {
-  bool ready = false;
   bool input_is_terminal = false;
   bool output_takes_escapes = false;
   termios found{};
@@ -166,8 +165,6 @@ termios key_mode_from(termios modes) {
 namespace posix {
 
 void make_ready() {
-  if (terminal.ready) return;
-  terminal.ready = true;
   start_output();
   terminal.output_takes_escapes = terminal_takes_escapes();
   terminal.input_is_terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &terminal.found) == 0;
@@ -182,12 +179,10 @@ void make_ready() {
 }
 
 bool input_is_terminal() {
-  make_ready();
   return terminal.input_is_terminal;
 }
 
 bool output_takes_escapes() {
-  make_ready();
   return terminal.output_takes_escapes;
 }
 

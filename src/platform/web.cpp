@@ -151,6 +151,9 @@ std::string read_edited_line() {
 namespace platform {
 
 // Nothing is held back: each piece is on the terminal as it is written.
+// The page hands the game its terminal before the module starts.
+void start_console() {}
+
 void write_text(std::string_view text) { terminal_write(text.data(), static_cast<int>(text.size())); }
 
 void colour_console() {

@@ -113,6 +113,9 @@ void clear_console() {
   std::cout << '\f';
 }
 
+// The scripted console is ready as each test sets it up.
+void start_console() {}
+
 void pause_console() {
   record(fake::EventKind::pause);
   input::pause_for_any_key(next_byte, write_text);

@@ -10,16 +10,10 @@
 #include "app/names.hpp"
 #include "input/key_decoder.hpp"
 #include "platform/platform.hpp"
+#include "platform/windows_parts.hpp"  // the console calls, as the platform includes them
 
 #include <gtest/gtest.h>
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>

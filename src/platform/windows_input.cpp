@@ -1,138 +1,48 @@
-// The game's console on Windows: the console calls and the shell's CLS and
-// PAUSE behind platform.hpp, and keys read as the console's key events.
+// The Windows console's input: keys, lines and the pause.
 //
 // A standard input that is not a console (a pipe, a file) is read as the
 // byte stream it is, as on Linux: the console's keys would be the keyboard
-// behind the script's back, or nothing at all where there is no console,
-// and the shell's PAUSE would read the pipe itself, past whatever the
-// stream had already buffered. So a scripted game reads every key, line and
-// pause from the one stream, and ends with exit status 1 when that stream
-// runs dry.
+// behind the script's back, and the shell's PAUSE would read the pipe
+// itself, past what the stream had already buffered. So a scripted game
+// reads every key, line and pause from the one stream, and ends with exit
+// status 1 when that stream runs dry.
 //
 // A console key is read as its key event (console_key.hpp decides what an
-// event is): a key that types a character gives that character's code in
-// the console's input code page, and the game echoes it when it is
-// printable ASCII; a character of more than one byte there (code page
-// 65001 is UTF-8) and an arrow, Home or a function key are one key each,
-// Escape's code, echoed by nobody, as on Linux. No typed character, whatever its
-// code, is ever taken for half of another key, as _getche's codes 0 and 224
-// would be.
-//
-// A line, from the console or a stream, is read whole and handed over
-// whole, up to a cap, so that the name rule above the platform cuts it in
-// characters of the encoding it is in: the console's input code page, or
-// UTF-8 from a stream, as on Linux. A console line is typed with the
-// console's own echo and editing and read as the UTF-16 it is typed in,
-// then put in the input code page here: the C runtime's byte reads cannot
-// be trusted with a character of more than one byte in code page 65001,
-// and take a Ctrl+Z for an end of file that outlasts the line. Text for a
-// console goes to it byte for byte, so that a name shows in the code page
-// it was typed in (the C runtime may convert it on the way, and Wine's
-// drops what it cannot place).
-
-// The console calls only, and no min and max macros to shadow the standard
-// library's (the MinGW headers may have asked for that already).
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+// event is), as its character's code in the input code page; a key that is
+// not one byte there is one refused key (key_decoder.hpp states the rule).
+// A console line is typed with the console's own echo and editing and read
+// as UTF-16, then put in the input code page here: the C runtime's byte
+// reads cannot be trusted with a character of more than one byte in code
+// page 65001, and take a Ctrl+Z for an end of file that outlasts the line.
 
 #include "input/console_key.hpp"
 #include "input/kept_line.hpp"
-#include "platform/screen_escapes.hpp"
-#include "platform/game_waits.hpp"
 #include "input/key_decoder.hpp"
 #include "input/key_echo.hpp"
 #include "platform/platform.hpp"
+#include "platform/windows_parts.hpp"
 
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <streambuf>
 #include <string>
 #include <string_view>
 
-namespace {
+using windows_console::flush_output;
+using windows_console::input_is_console;
 
-// Bright yellow on blue, with no background intensity: 0x1E.
-constexpr WORD game_attribute = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_INTENSITY | BACKGROUND_BLUE;
-static_assert(game_attribute == 0x1E);
-
-// Fixed cell counts, whatever the size of the screen buffer: the blanks
-// reach twice as far as the colour, and the first CLS colours the rest.
-constexpr DWORD blanked_cells = 4000;
-constexpr DWORD coloured_cells = 2000;
-
-// The code a special key (an arrow, Home, a function key) is read as: the
-// one Linux gives it, which no prompt takes and the game does not echo.
-constexpr int special_key_code = input::escape_key;
-
-// std::cout shares C's stdout (synchronised streams), and the runtime may
-// still hold bytes there when cout has let go of them: both must be empty
-// before the console or a child process writes to the screen.
-void flush_output() {
-  std::cout.flush();
-  std::fflush(stdout);
-}
-
-// std::cout for a console: written with WriteFile at each flush, each
-// newline as CR LF, as a text-mode stream writes it.
-class ConsoleOutput : public std::streambuf {
- public:
-  explicit ConsoleOutput(HANDLE console) : console_(console) {}
-
- protected:
-  int_type overflow(int_type character) override {
-    if (traits_type::eq_int_type(character, traits_type::eof())) return traits_type::not_eof(character);
-    put(traits_type::to_char_type(character));
-    return character;
-  }
-
-  std::streamsize xsputn(const char* text, std::streamsize count) override {
-    for (std::streamsize at = 0; at < count; ++at) put(text[at]);
-    return count;
-  }
-
-  // A console takes the whole text in one write; the game's output between
-  // two waits is a screen at the most.
-  int sync() override {
-    DWORD written = 0;
-    WriteFile(console_, pending_.data(), static_cast<DWORD>(pending_.size()), &written, nullptr);
-    pending_.clear();
-    return 0;
-  }
-
- private:
-  void put(char byte) {
-    if (byte == '\n') pending_.push_back('\r');
-    pending_.push_back(byte);
-  }
-
-  HANDLE console_;
-  std::string pending_;
-};
-
-// Installed before main runs (the standard streams are built first) and
-// never destroyed, so output written at exit still has somewhere to go.
-struct ConsoleOutputInstaller {
-  ConsoleOutputInstaller() {
-    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    DWORD mode = 0;
-    if (GetConsoleMode(output, &mode) != 0) std::cout.rdbuf(new ConsoleOutput(output));
-  }
-};
-const ConsoleOutputInstaller console_output_installer;
-
-bool input_is_console() {
+bool windows_console::input_is_console() {
   static const bool console = [] {
     DWORD mode = 0;
     return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
   }();
   return console;
 }
+
+namespace {
+
+// The code a special key (an arrow, Home, a function key) is read as: the
+// one Linux gives it, which no prompt takes and the game does not echo.
+constexpr int special_key_code = input::escape_key;
 
 // What the game wrote is on the screen still: exit flushes the streams.
 [[noreturn]] void end_of_input() { std::exit(1); }
@@ -240,38 +150,9 @@ std::string stream_line() {
   return input::read_capped_line([] { return std::cin.get(); });
 }
 
-const COORD top_left{0, 0};
-
-void blank_cells(HANDLE console) {
-  DWORD cells_done = 0;  // the call insists on somewhere to write it
-  FillConsoleOutputCharacterA(console, ' ', blanked_cells, top_left, &cells_done);
-}
-
-void paint_cells(HANDLE console) {
-  DWORD cells_done = 0;
-  FillConsoleOutputAttribute(console, game_attribute, coloured_cells, top_left, &cells_done);
-  SetConsoleTextAttribute(console, game_attribute);
-}
-
 }  // namespace
 
 namespace platform {
-
-// Whether to colour is settled before the console is touched: with NO_COLOR
-// set, the cells are blanked but keep the colours they had, and not one
-// cell's colour changes, not even for the moment before the first clear.
-void colour_console() {
-  const bool coloured = colour_is_wanted();
-  flush_output();
-  const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
-  blank_cells(console);
-  if (coloured) paint_cells(console);
-}
-
-void clear_console() {
-  flush_output();
-  std::system("CLS");
-}
 
 void pause_console() {
   flush_output();
@@ -294,12 +175,6 @@ std::string read_line() {
 // programs write today, and what the same stream gives the game on Linux.
 input::TextEncoding input_encoding() {
   return input_is_console() ? input::encoding_of_code_page(GetConsoleCP()) : input::TextEncoding::utf8;
-}
-
-void sleep_ms(int milliseconds) {
-  milliseconds = fixed_wait_ms(milliseconds);
-  flush_output();
-  Sleep(static_cast<DWORD>(milliseconds));
 }
 
 }  // namespace platform
