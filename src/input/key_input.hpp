@@ -1,8 +1,8 @@
 #pragma once
-// Keys from a byte stream whose bytes arrive over time, as a terminal's do:
-// the terminal build's reading of them, apart from the terminal itself, so
-// that how long the rest of a key is waited for can be tested on a clock of
-// the test's own.
+// Keys and typed lines from a byte stream whose bytes arrive over time, as
+// a terminal's and the page's do: the one reading every platform that hands
+// over bytes shares, apart from where the bytes come from, so that how long
+// the rest of a key is waited for can be tested on a clock of the test's own.
 //
 // A key that may go on (an Escape, a character's lead byte) waits for its
 // next byte no longer than the follow-up time, counted afresh from each byte
@@ -10,6 +10,7 @@
 // first of the next key, read before anything else.
 
 #include "input/key_decoder.hpp"
+#include "input/line_editor.hpp"
 
 #include <optional>
 #include <string>
@@ -49,6 +50,15 @@ class KeyInput {
         [this](int next) { kept_ = static_cast<unsigned char>(next); });
   }
 
+  // The next key's code (key_decoder.hpp), -1 at end of input. On a byte
+  // stream that is not a keyboard (`whole_keys` false: a pipe, a file)
+  // every byte is a key.
+  int key(bool whole_keys) {
+    const int first = byte();
+    if (first < 0 || !whole_keys) return first;
+    return key_code(rest_of_key(static_cast<unsigned char>(first)));
+  }
+
  private:
   Input& input_;
   int follow_up_ms_;
@@ -57,5 +67,19 @@ class KeyInput {
   // with it.
   std::optional<unsigned char> kept_;
 };
+
+// A line typed key by key through `editor` until Enter or the end of input;
+// each key's echo goes to `show_echo(echo, line_ended)`, `line_ended` true
+// with the Enter's. Keys typed before the line began are its first keys.
+template <typename Input, typename ShowEcho>
+std::string type_line(LineEditor& editor, KeyInput<Input>& keys, ShowEcho show_echo) {
+  while (!editor.ended()) {
+    const int first = keys.byte();
+    if (first < 0) break;
+    const std::string echo = editor.key(keys.rest_of_key(static_cast<unsigned char>(first)));
+    show_echo(echo, editor.ended());
+  }
+  return editor.text();
+}
 
 }  // namespace input

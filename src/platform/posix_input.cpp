@@ -21,6 +21,7 @@
 #include <chrono>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -92,51 +93,33 @@ StandardInput standard_input;
 
 // A test build waits longer for the rest of a key (cmake/game_waits.cmake):
 // the test that types it is another process on a machine that may be busy.
-input::KeyInput<StandardInput> input(standard_input,
+input::KeyInput<StandardInput> keys(standard_input,
                                         input::key_follow_up_ms * TALLYQUIBBLE_FOLLOW_UP_MULTIPLIER);
 
-int read_byte() { return input.byte(); }
-
-// The rest of the key that began with `first`: an escape sequence or a
-// UTF-8 character takes the bytes that follow at once; a byte no part of it
-// is the next key.
-std::string rest_of_terminal_key(int first) { return input.rest_of_key(static_cast<unsigned char>(first)); }
-
 // A line on a terminal, typed key by key in key mode and edited by the
-// game, which echoes it. Keys typed before the read began are simply its
-// first keys. At end of input the line is what was typed.
+// game, which echoes it.
 std::string read_edited_line() {
   posix::begin_typed_line();
   input::LineEditor editor(platform::input_encoding(), posix::terminal_cells, posix::typed_line_layout());
   typed_line = &editor;
-  while (!editor.ended()) {
-    const int first = read_byte();
-    if (first < 0) break;
-    std::cout << editor.key(rest_of_terminal_key(first));
+  std::string line = input::type_line(editor, keys, [](std::string_view echo, bool) {
+    std::cout << echo;
     std::cout.flush();
-  }
+  });
   typed_line = nullptr;
   posix::end_typed_line();
-  return editor.text();
+  return line;
 }
 
 }  // namespace
 
 namespace posix {
 
-// On a terminal an escape sequence and a UTF-8 character beyond ASCII are
-// one key each, returned as Escape: never echoed, refused once by any
-// prompt, and a pause takes them whole. Through a pipe a byte is a key.
-int read_key_code() {
-  const int first = read_byte();
-  if (first < 0 || !input_is_terminal()) return first;
-  return input::key_code(rest_of_terminal_key(first));
-}
+int read_key_code() { return keys.key(input_is_terminal()); }
 
-// A pipe's line is its bytes up to a newline, the head of a long one kept.
 std::string read_whole_line() {
   if (input_is_terminal()) return read_edited_line();
-  return input::read_capped_line(read_byte);
+  return input::read_capped_line([] { return keys.byte(); });
 }
 
 }  // namespace posix

@@ -42,6 +42,7 @@
 #include "platform/game_waits.hpp"
 #include "input/key_decoder.hpp"
 #include "input/key_echo.hpp"
+#include "input/key_input.hpp"
 #include "input/line_editor.hpp"
 #include "platform/platform.hpp"
 
@@ -84,39 +85,47 @@ bool takes_escapes() {
 
 enum class Wait { key = 0, pause = 1, line = 2 };
 
-// A byte that came after a key and was no part of it: the next key's first.
-std::optional<unsigned char> kept_byte;
+// The terminal's bytes as key_input.hpp reads them. On a screen the bytes of
+// one key press arrive together, so a byte that follows at once is one
+// already queued, however long the follow-up time; a byte asked after and
+// found is held here until it is read.
+class TerminalInput {
+ public:
+  // What the game waits for, told to the page with each byte it asks.
+  Wait wait = Wait::key;
 
-// The next byte, or -1 at end of input.
-int await_byte(Wait wait) {
-  if (kept_byte) {
-    const unsigned char byte = *kept_byte;
-    kept_byte.reset();
+  int read() {
+    if (!queued_) return terminal_byte(static_cast<int>(wait), false);
+    const unsigned char byte = *queued_;
+    queued_.reset();
     return byte;
   }
-  return terminal_byte(static_cast<int>(wait), false);
-}
 
-// One whole key's bytes, empty at end of input. From a pipe a byte is a key.
-std::string await_key_bytes(Wait wait) {
-  const int first = await_byte(wait);
-  if (first < 0) return {};
-  if (!takes_escapes()) return std::string(1, static_cast<char>(first));
-  return input::read_rest_of_key(
-      static_cast<unsigned char>(first),
-      [wait] { return terminal_byte(static_cast<int>(wait), true); },
-      [](int byte) { kept_byte = static_cast<unsigned char>(byte); });
-}
+  bool arrives_within(int) {
+    if (queued_) return true;
+    const int byte = terminal_byte(static_cast<int>(wait), true);
+    if (byte >= 0) queued_ = static_cast<unsigned char>(byte);
+    return queued_.has_value();
+  }
+
+ private:
+  std::optional<unsigned char> queued_;
+};
+
+TerminalInput terminal_input;
+input::KeyInput<TerminalInput> keys(terminal_input);
 
 int await_key(Wait wait) {
-  const std::string key = await_key_bytes(wait);
-  if (key.empty()) std::exit(1);  // end of input: nothing more is written
-  return input::key_code(key);
+  terminal_input.wait = wait;
+  const int key = keys.key(takes_escapes());
+  if (key < 0) std::exit(1);  // end of input: nothing more is written
+  return key;
 }
 
 // A line from a pipe: the bytes up to a newline, the head of a long one.
 std::string read_piped_line() {
-  return input::read_capped_line([] { return await_byte(Wait::line); });
+  terminal_input.wait = Wait::line;
+  return input::read_capped_line([] { return keys.byte(); });
 }
 
 void echo(std::string_view bytes, bool line_ended) {
@@ -128,22 +137,19 @@ void echo(std::string_view bytes, bool line_ended) {
 constexpr std::string_view reverse_wrap_on = "\x1b[?45h";
 constexpr std::string_view reverse_wrap_off = "\x1b[?45l";
 
-// A line on a screen: each key the decoder cut goes to the line editor every
-// screen shares, and its echo to the screen, until Enter ends the line.
+// A line on a screen, edited as on a terminal; the echo of its Enter puts
+// reverse wraparound back.
 std::string read_edited_line() {
   input::LineEditor editor(platform::input_encoding(), input::cells_of);
   echo(reverse_wrap_on, false);
-  while (!editor.ended()) {
-    const std::string key = await_key_bytes(Wait::line);
-    if (key.empty()) break;
-    const std::string shown = editor.key(key);
-    if (editor.ended()) {
-      echo(std::string(reverse_wrap_off) + shown, true);
+  terminal_input.wait = Wait::line;
+  return input::type_line(editor, keys, [](std::string_view shown, bool line_ended) {
+    if (line_ended) {
+      echo(std::string(reverse_wrap_off) + std::string(shown), true);
     } else if (!shown.empty()) {
       echo(shown, false);
     }
-  }
-  return editor.text();
+  });
 }
 
 }  // namespace

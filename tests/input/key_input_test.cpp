@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -145,6 +146,77 @@ TEST(KeyInput, AByteIsWaitingWhenKeptOrAlreadyThere) {
   EXPECT_EQ(bytes.now_ms(), 0);
   EXPECT_EQ(input.rest_of_key(0x1B), "\x1b" "7");
   EXPECT_EQ(bytes.now_ms(), 30);
+}
+
+// Key codes as the game reads them: whole keys from a keyboard, every byte
+// a key from a stream that is not one, and -1 once the bytes run out.
+TEST(KeyInput, KeyCodesWholeOrByteByByte) {
+  ScriptedInput keyboard_bytes({{0, "\x1b[A7"}});
+  input::KeyInput<ScriptedInput> keyboard(keyboard_bytes);
+  EXPECT_EQ(keyboard.key(true), input::escape_key);
+  EXPECT_EQ(keyboard.key(true), '7');
+  EXPECT_EQ(keyboard.key(true), -1);
+
+  ScriptedInput piped_bytes({{0, "\x1b[A"}});
+  input::KeyInput<ScriptedInput> piped(piped_bytes);
+  EXPECT_EQ(piped.key(false), input::escape_key);
+  EXPECT_EQ(piped.key(false), '[');
+  EXPECT_EQ(piped.key(false), 'A');
+  EXPECT_EQ(piped.key(false), -1);
+}
+
+int one_cell(char32_t) { return 1; }
+
+struct Echo {
+  std::string bytes;
+  bool line_ended;
+  bool operator==(const Echo&) const = default;
+};
+
+void PrintTo(const Echo& echo, std::ostream* out) {
+  *out << testing::PrintToString(echo.bytes) << (echo.line_ended ? " (line ended)" : "");
+}
+
+struct TypedLine {
+  std::string text;
+  std::vector<Echo> echoes;
+  int left_over;  // the next byte after the line, -1 for none
+};
+
+TypedLine line_typed(const std::string& bytes) {
+  ScriptedInput scripted({{0, bytes}});
+  input::KeyInput<ScriptedInput> keys(scripted);
+  input::LineEditor editor(input::TextEncoding::utf8, one_cell);
+  TypedLine typed;
+  typed.text = input::type_line(editor, keys, [&typed](std::string_view echo, bool line_ended) {
+    typed.echoes.push_back({std::string(echo), line_ended});
+  });
+  typed.left_over = keys.byte();
+  return typed;
+}
+
+// A line ends at its Enter, whose echo alone says so, and what follows is
+// left for the next read; at the end of input the line is what was typed.
+TEST(TypeLine, EndsAtEnterAndLeavesTheRest) {
+  const TypedLine typed = line_typed("ab\x7f" "c\r7");
+  EXPECT_EQ(typed.text, "ac");
+  const std::vector<Echo> echoes = {{"a", false}, {"b", false}, {"\b \b", false}, {"c", false}, {"\n", true}};
+  EXPECT_EQ(typed.echoes, echoes);
+  EXPECT_EQ(typed.left_over, '7');
+}
+
+TEST(TypeLine, EndOfInputGivesWhatWasTyped) {
+  const TypedLine typed = line_typed("ab");
+  EXPECT_EQ(typed.text, "ab");
+  ASSERT_EQ(typed.echoes.size(), 2u);
+  EXPECT_FALSE(typed.echoes.back().line_ended);
+  EXPECT_EQ(typed.left_over, -1);
+}
+
+// An arrow is one key to the editor, not three characters.
+TEST(TypeLine, AnArrowIsOneKey) {
+  const TypedLine typed = line_typed("a\x1b[Db\r");
+  EXPECT_EQ(typed.text, "ba");
 }
 
 }  // namespace
