@@ -39,14 +39,13 @@ void clear_console();
 // read_key says.
 void pause_console();
 
-// Reads one key without waiting for Enter and echoes it when it is
-// printable ASCII. Returns its code, 0 to 255. A key that types no
-// character (an arrow, Home, a function key) is read whole as one key, not
-// echoed, with Escape's code, which no prompt takes. A key typed while the
-// game was not reading one is kept for this read, and echoed by it alone.
-// From a pipe or a file every byte is a key. At end of input the
-// program ends with exit status 1 and writes nothing more: a game that can
-// no longer be answered must not spin.
+// Reads one key without waiting for Enter and echoes it by key_echo.hpp's
+// rule. Returns its code, 0 to 255, as key_decoder.hpp gives it (a key of
+// more than one byte is one key, Escape's code). A key typed while the game
+// was not reading one is kept for this read, and echoed by it alone. From a
+// pipe or a file every byte is a key. At end of input the program ends with
+// exit status 1 and writes nothing more: a game that can no longer be
+// answered must not spin.
 int read_key();
 
 // Reads one line. On a screen read key by key (a terminal, the page) it is

@@ -1,14 +1,7 @@
-// Input on Linux and macOS: bytes, keys and lines from standard input.
-//
-// On a terminal a key sent as more than one byte, an escape sequence (an
-// arrow, a function key) or a character beyond ASCII, is read whole as one
-// key (key_decoder.hpp says where it ends), and a key typed while the game
-// was busy waits, unechoed, for the next read: the terminal is in key mode
-// for the whole run, and a name is typed through the game's own line editor
-// (line_editor.hpp). A standard input that is not a terminal is read as the
-// same byte stream, one byte a key, and a line up to its newline, so a game
-// can be played from a script; it is read in blocks, since only a
-// terminal's bytes need to be seen as they arrive.
+// Input on Linux and macOS: standard input as key_input.hpp reads keys and
+// lines. A terminal is read a byte at a time, so that a key's bytes are
+// timed as they come, and its wait draws the screen again after a stop or a
+// resize; anything else is read in blocks, a byte a key.
 
 #include "input/kept_line.hpp"
 #include "input/key_decoder.hpp"

@@ -1,14 +1,6 @@
 // The terminal's modes on Linux and macOS, and the signal handlers that put
-// them back.
-//
-// The modes change in one place, set_modes(), and in the handlers. On a
-// terminal, key mode is taken up at the first call the game makes and held
-// for the whole run, a name being typed too (the game edits and echoes it),
-// so that nothing typed is echoed by the terminal behind the game's back;
-// whatever ends the program — a normal exit, end of input, a failed write,
-// any signal that ends a process — puts the modes the game found back
-// first, and so does a stop for as long as it lasts. A stop's continue and
-// a resize ask for the screen to be drawn again.
+// them back (posix_parts.hpp's make_ready says what is promised). The modes
+// change in one place, set_modes(), and in the handlers.
 
 #include "platform/posix_parts.hpp"
 

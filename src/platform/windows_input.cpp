@@ -47,13 +47,9 @@ constexpr int special_key_code = input::escape_key;
 // What the game wrote is on the screen still: exit flushes the streams.
 [[noreturn]] void end_of_input() { std::exit(1); }
 
-// A typed character as the game's key: its code in the console's input
-// code page where that is one byte. A character that takes more than one
-// byte there (any beyond ASCII in code page 65001, UTF-8; a double-byte
-// character) is one key, Escape's code, as the same character is on a
-// terminal (key_decoder.hpp): none of its bytes may pass for a key a
-// prompt takes. A character the code page has no code for is a key all the
-// same, one that no prompt takes.
+// A typed character as the game's key: its bytes in the console's input
+// code page, read as key_decoder.hpp reads a key. A character the code page
+// has no code for is a key all the same, one that no prompt takes.
 int code_page_key(char16_t character) {
   const UINT code_page = GetConsoleCP();
   const wchar_t wide = static_cast<wchar_t>(character);
