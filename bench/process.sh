@@ -6,8 +6,8 @@
 #   3. peak resident memory of a whole scripted game, against a program that
 #      only writes one line with std::cout, built alike (goal: within 1.2x).
 # Usage: bench/process.sh [build directory]   (default: build-play, the
-# play preset's tree configured with -DTALLYQUIBBLE_BUILD_BENCHMARKS=ON; a
-# test build's game, with its waits shortened, would measure nothing here)
+# play preset's tree configured with -DTALLYQUIBBLE_BUILD_BENCHMARKS=ON; the
+# game at the top of any tree has its real waits, cmake/game_waits.cmake)
 # It takes about 70 s, nearly all of it the game's own waits.
 set -euo pipefail
 
@@ -16,11 +16,6 @@ game=$build/tallyquibble
 one_line=$build/bench/one_line
 if [[ ! -x $game || ! -x $one_line ]]; then
   echo "needs $game and $one_line: build the project with Google Benchmark installed" >&2
-  exit 2
-fi
-divisor=$(sed -n 's/^TALLYQUIBBLE_WAIT_DIVISOR:STRING=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
-if [[ ${divisor:-1} != 1 ]]; then
-  echo "$build shortens the game's waits (TALLYQUIBBLE_WAIT_DIVISOR): use a build with the real ones" >&2
   exit 2
 fi
 if [[ ! -x /usr/bin/time ]]; then

@@ -1,11 +1,14 @@
 #pragma once
-// How long the game's fixed waits (the title's animation, the farewell) last
-// in this build: a test build divides them (cmake/game_waits.cmake), so the
-// games its tests start do not sit through them; a player's game keeps them
-// as the game asks. Every platform's sleep goes through here.
+// How long the game's fixed waits (the title's animation, the farewell) and
+// the wait for the rest of a key press last. Every platform's sleep and its
+// terminal key reads ask here. The answer is linked with the program, not
+// compiled into the platform layer: the game's own, the lengths the game
+// asks for (game_waits.cpp), or in the copy of the game the tests play,
+// shorter ones (cmake/game_waits.cmake).
 
 namespace platform {
 
-constexpr int fixed_wait_ms(int milliseconds) { return milliseconds / TALLYQUIBBLE_WAIT_DIVISOR; }
+int fixed_wait_ms(int milliseconds);
+int key_follow_up_ms();
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "input/key_decoder.hpp"
 #include "input/key_input.hpp"
 #include "input/line_editor.hpp"
+#include "platform/game_waits.hpp"
 #include "platform/platform.hpp"
 #include "platform/posix_parts.hpp"
 
@@ -84,10 +85,9 @@ class StandardInput {
 
 StandardInput standard_input;
 
-// A test build waits longer for the rest of a key (cmake/game_waits.cmake):
-// the test that types it is another process on a machine that may be busy.
-input::KeyInput<StandardInput> keys(standard_input,
-                                        input::key_follow_up_ms * TALLYQUIBBLE_FOLLOW_UP_MULTIPLIER);
+// The copy of the game the tests play waits longer for the rest of a key
+// (platform/game_waits.hpp).
+input::KeyInput<StandardInput> keys(standard_input, platform::key_follow_up_ms());
 
 // A line on a terminal, typed key by key in key mode and edited by the
 // game, which echoes it.
