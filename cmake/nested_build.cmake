@@ -12,13 +12,13 @@
 # the one with the higher COST.
 function(tq_add_nested_build test preset tree)
   cmake_parse_arguments(PARSE_ARGV 3 nested "" "COST;SLOTS" "SETTINGS")
-  # A nested tree tests this build's game on another platform, so it keeps
-  # this build's waits.
-  list(PREPEND nested_SETTINGS TALLYQUIBBLE_WAIT_DIVISOR=${TALLYQUIBBLE_WAIT_DIVISOR})
+  # A nested tree tests this build's game on another platform, so its tests
+  # play the same copy of it (cmake/game_waits.cmake).
+  list(PREPEND nested_SETTINGS TALLYQUIBBLE_TEST_GAME=${TALLYQUIBBLE_TEST_GAME})
   list(TRANSFORM nested_SETTINGS PREPEND -D)
   add_test(NAME ${test}
            COMMAND /bin/sh ${PROJECT_SOURCE_DIR}/cmake/nested_build.sh ${CMAKE_COMMAND}
-                   ${PROJECT_SOURCE_DIR} ${tree} ${preset} ${tq_all_cores} ${nested_SETTINGS})
+                   ${PROJECT_SOURCE_DIR} ${tree} ${preset} ${nested_SETTINGS})
   if(NOT nested_COST)
     set(nested_COST 100000)
   endif()

@@ -2,7 +2,7 @@
 # Configures and builds one of the project's builds in a tree nested inside
 # another's, for the outer build's tests (cmake/nested_build.cmake).
 #
-#   nested_build.sh CMAKE SOURCE TREE PRESET JOBS [-DNAME=VALUE...]
+#   nested_build.sh CMAKE SOURCE TREE PRESET [-DNAME=VALUE...]
 #
 # The tree is configured only when it is new, or when the preset file or the
 # settings changed since it was last configured: a configure run costs
@@ -10,8 +10,8 @@
 # The build then does nothing that is already up to date.
 set -eu
 
-cmake=$1 source=$2 tree=$3 preset=$4 jobs=$5
-shift 5
+cmake=$1 source=$2 tree=$3 preset=$4
+shift 4
 stamp=$tree/nested-build-settings
 wanted="$preset $*"
 
@@ -21,6 +21,8 @@ if [ ! -f "$tree/CMakeCache.txt" ] || [ ! -f "$stamp" ] ||
   "$cmake" -S "$source" -B "$tree" --preset "$preset" "$@" >/dev/null
   printf '%s\n' "$wanted" >"$stamp"
 fi
-# MAKEFLAGS of an outer make would hand the nested one its job slots.
+# MAKEFLAGS of an outer make would hand the nested one its job slots; without
+# them the preset's make runs a job for each processor this process may use
+# (cmake/make.sh).
 unset MAKEFLAGS
-exec "$cmake" --build "$tree" --parallel "$jobs"
+exec "$cmake" --build "$tree"

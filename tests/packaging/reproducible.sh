@@ -38,7 +38,7 @@ log=$build/reproduce-again.log
   export TZ=XST-5:30
   cd "$source_dir"
   cmake --preset "$preset" -B "$again"
-  nice -n 5 cmake --build "$again" -j 2
+  nice -n 5 cmake --build "$again"
   cd "$again"
   cpack -G "$generators"
   if [[ $source_generators != - ]]; then
