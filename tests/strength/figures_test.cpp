@@ -2,12 +2,14 @@
 // figures: cheap to run, where the whole game's figures take a solve.
 
 #include "strength/figures.hpp"
+#include "strength/table.hpp"
 #include "support/case_names.hpp"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,6 +83,32 @@ TEST(TableFigures, PairingsCoverEveryRow) {
       EXPECT_EQ(pairing.one, compared_players[p]);
       EXPECT_EQ(pairing.two, monkey_strategy(compared_levels[l]));
     }
+  }
+}
+
+// The table program's words: the games per pairing and the Monkey's draw
+// range; anything else is refused, and the program prints its usage.
+bool read_words(std::vector<std::string> words, TableOptions& options) {
+  std::vector<char*> argv{const_cast<char*>("tq_strength_table")};
+  for (std::string& word : words) argv.push_back(word.data());
+  return read_table_options(static_cast<int>(argv.size()), argv.data(), options);
+}
+
+TEST(TableOptionsRead, GamesAndDrawRange) {
+  TableOptions options;
+  ASSERT_TRUE(read_words({}, options));
+  EXPECT_EQ(options.games, 100000);
+  EXPECT_EQ(options.draw_values, kGameDrawValues);
+  ASSERT_TRUE(read_words({"2000", "--rand-max", "32767"}, options));
+  EXPECT_EQ(options.games, 2000);
+  EXPECT_EQ(options.draw_values, 32768);
+}
+
+TEST(TableOptionsRead, RefusesWhatMakesNoSense) {
+  for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+           {"0"}, {"20x"}, {"--rand-max"}, {"--rand-max", "1000"}, {"--rand-max", "7z"}}) {
+    TableOptions options;
+    EXPECT_FALSE(read_words(words, options)) << words.front();
   }
 }
 

@@ -1,7 +1,8 @@
 // The whole game, solved as the strength table solves it: every pairing the
 // table shows, on both sides, in one call over one graph of the ten starting
 // digits. What the README and the manual page publish is pinned here, to
-// the digit the table prints, so a fault that moves a figure fails a test.
+// the digit the table prints, so a fault that moves a figure fails a test;
+// and the table itself, printed from this one solve, is the committed one.
 // The draws are glibc's (0..2^31-1), the range the published figures were
 // printed with, whatever C runtime runs the test.
 
@@ -9,11 +10,16 @@
 #include "strength/figures.hpp"
 #include "strength/play.hpp"
 #include "strength/solver.hpp"
+#include "strength/table.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <ostream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,15 +28,12 @@ namespace {
 constexpr long long published_draw_values = 2147483648LL;
 
 // Built and solved once: the whole game has millions of positions.
-const GameGraph& whole_game() {
-  static const GameGraph graph = whole_game_graph();
-  return graph;
+const Solved& whole_game_solved() {
+  static const Solved solved = solve(published_draw_values);
+  return solved;
 }
 
-const SolvedTable& published_table() {
-  static const SolvedTable table = solve_table(whole_game(), published_draw_values);
-  return table;
-}
+const SolvedTable& published_table() { return whole_game_solved().table; }
 
 // Neither random play nor the Blindfolded Monkey looks at parity, so the
 // final number is even exactly as often whichever side player one picked:
@@ -122,6 +125,40 @@ TEST(WholeGame, BestOddOpeningAgainstTheBlindfoldedMonkeyStartsWith8) {
   const BothSides both = published_table().of(Strategy::perfect, Strategy::blindfolded);
   EXPECT_EQ(percent(both[0][8]), "99.908 %");
   EXPECT_EQ(percent(both[0][0]), "98.519 %");
+}
+
+// Only the times differ from run to run: every number on their lines reads N.
+std::string with_times_masked(const std::string& table) {
+  static const std::regex timed("games/s|processor time|on the clock");
+  static const std::regex number("[0-9]+(\\.[0-9]+)?");
+  std::istringstream lines(table);
+  std::string masked;
+  for (std::string line; std::getline(lines, line);) {
+    masked += std::regex_search(line, timed) ? std::regex_replace(line, number, "N") : line;
+    masked += '\n';
+  }
+  return masked;
+}
+
+// The table as tq_strength_table prints it with 2000 games a pairing, from
+// this solve: every figure, the simulated rates (each game comes from its
+// own seed, so they repeat) and the check's verdict, against the table it
+// printed when the figures were last checked.
+TEST(WholeGame, TablePrintsAsWhenItsFiguresWereChecked) {
+  const Simulations simulated = simulate(2000, published_draw_values);
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  const bool agrees = print_table(out, simulated, whole_game_solved(), published_draw_values);
+  std::string printed(static_cast<std::size_t>(std::ftell(out)), '\0');
+  std::rewind(out);
+  const std::size_t read = std::fread(printed.data(), 1, printed.size(), out);
+  std::fclose(out);
+  ASSERT_EQ(read, printed.size());
+  std::ifstream committed_file(STRENGTH_TABLE_TRANSCRIPT);
+  ASSERT_TRUE(committed_file) << STRENGTH_TABLE_TRANSCRIPT;
+  const std::string committed{std::istreambuf_iterator<char>(committed_file), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(with_times_masked(printed), committed);
+  EXPECT_TRUE(agrees);
 }
 
 }  // namespace
