@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <ostream>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -25,13 +30,55 @@ constexpr std::string_view menu_bottom =
     "*\t(3) Quit                                       *\n"
     "********************************************************\n";
 
-// A wrong key, the instructions (the pause takes any key), then Quit:
-// menu_tour.in, "91x3".
-TEST(PipedGame, MenuTourIsWrittenByteForByteAndEndsWithZero) {
-  const real_game::Ending ending = real_game::run_piped(transcript("menu_tour.in"));
-  EXPECT_EQ(ending.output, transcript("menu_tour.txt"));
+// Every script beside the transcripts, played through a pipe: what the game
+// writes is its transcript byte for byte, and it ends with the status the
+// script leads to.
+//   menu_tour: a wrong key, the instructions (the pause takes any key), then
+//     Quit ("91x3").
+//   two_player_game: two players from the menu to the menu, with a refused
+//     starting key and a refused move on the way; Bob, playing odd, wins
+//     with 16.5. Every suite that plays this game reads its keys:
+//     2 (menu: play), 2 (two players), "Ann\n", "Bob\n", e (Ann plays even),
+//     a space (the welcome pause), x7 (a refused starting key, then 7),
+//     *3 (Bob: 21), +1 (Ann: 22), *3 (Bob tries 3 again: refused),
+//     -2 (Bob: 20), /4 (Ann: 5), +5 (Bob: 10), *6 (Ann: 60), /8 (Bob: 7.5),
+//     +9 (Ann: 16.5), -0 (Bob: 16.5), a space (the final pause), 3 (quit).
+//   crlf_names: names on CR LF lines (below); the script ends at the welcome
+//     pause.
+struct Script {
+  std::string name;
+  int exit_status;
+};
+
+void PrintTo(const Script& script, std::ostream* out) { *out << script.name; }
+
+const Script kScripts[] = {{"menu_tour", 0}, {"two_player_game", 0}, {"crlf_names", 1}};
+
+class PipedTranscript : public testing::TestWithParam<Script> {};
+
+TEST_P(PipedTranscript, IsWrittenByteForByteAndEndsWithItsStatus) {
+  const Script& script = GetParam();
+  const real_game::Ending ending = real_game::run_piped(transcript(script.name + ".in"));
+  EXPECT_EQ(ending.output, transcript(script.name + ".txt"));
   EXPECT_TRUE(ending.exited);
-  EXPECT_EQ(ending.exit_status, 0);
+  EXPECT_EQ(ending.exit_status, script.exit_status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transcripts, PipedTranscript, testing::ValuesIn(kScripts),
+                         [](const testing::TestParamInfo<Script>& info) { return info.param.name; });
+
+// A script kept beside the transcripts is one the table plays.
+TEST(PipedGame, EveryScriptBesideTheTranscriptsIsInTheTable) {
+  std::size_t scripts = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(TRANSCRIPTS_DIR)) {
+    if (entry.path().extension() != ".in") continue;
+    ++scripts;
+    const std::string name = entry.path().stem().string();
+    EXPECT_TRUE(std::any_of(std::begin(kScripts), std::end(kScripts),
+                            [&name](const Script& script) { return script.name == name; }))
+        << name << ".in is played by no case";
+  }
+  EXPECT_EQ(scripts, std::size(kScripts));
 }
 
 TEST(PipedGame, EndOfInputAtTheMenuEndsWithOneAndWritesNothingMore) {
@@ -49,21 +96,6 @@ TEST(PipedGame, EndOfInputAfterARefusedKeyEndsAtTheRefusal) {
   const std::string refusal = "5\nThat is not a valid choice!  Pick again: ";
   ASSERT_GE(ending.output.size(), refusal.size());
   EXPECT_EQ(ending.output.substr(ending.output.size() - refusal.size()), refusal);
-}
-
-// Two players from the menu to the menu, with a refused starting key and a
-// refused move on the way; Bob, playing odd, wins with 16.5. The keys,
-// two_player_game.in, which every suite that plays this game reads:
-//   2 (menu: play), 2 (two players), "Ann\n", "Bob\n", e (Ann plays even),
-//   a space (the welcome pause), x7 (a refused starting key, then 7),
-//   *3 (Bob: 21), +1 (Ann: 22), *3 (Bob tries 3 again: refused), -2 (Bob: 20),
-//   /4 (Ann: 5), +5 (Bob: 10), *6 (Ann: 60), /8 (Bob: 7.5), +9 (Ann: 16.5),
-//   -0 (Bob: 16.5), a space (the final pause), 3 (quit).
-TEST(PipedGame, TwoPlayerGameIsWrittenByteForByte) {
-  const real_game::Ending ending = real_game::run_piped(transcript("two_player_game.in"));
-  EXPECT_EQ(ending.output, transcript("two_player_game.txt"));
-  EXPECT_TRUE(ending.exited);
-  EXPECT_EQ(ending.exit_status, 0);
 }
 
 TEST(PipedGame, NameLinesLongerThanNineteenCharactersLoseOnlyTheirTail) {
@@ -101,17 +133,15 @@ TEST(PipedGame, OnlyTheFirst256BytesOfANameLineAreKept) {
 // The script the Windows build is held to as well: names on CR LF lines,
 // with control characters, UTF-8 and more than 19 characters. The CR, the
 // NUL, the Escape, the tab and the C1 control go, and the NUL ends no line;
-// 19 whole characters stay.
+// 19 whole characters stay (its transcript: the table above).
 TEST(PipedGame, NamesOnCrLfLinesKeepNineteenWholeCharactersAndNoControls) {
   const real_game::Ending ending = real_game::run_piped(transcript("crlf_names.in"));
-  EXPECT_EQ(ending.exit_status, 1);  // the script ends at the welcome pause
   std::string second_name;
   for (int letter = 0; letter < 18; ++letter) second_name += "\xc3\xa9";
   second_name += "\xc3\xb1";
   EXPECT_NE(ending.output.find("\tM\xc3\xb6nkey \xf0\x9f\x90\x92 Fan Club M, you are playing against " +
                                second_name + ".\n"),
             std::string::npos);
-  EXPECT_EQ(ending.output, transcript("crlf_names.txt"));
 }
 
 // A script reads the same in any locale: its names are UTF-8 even where a

@@ -20,6 +20,16 @@ scratch_dir() {
   trap 'rm -rf "$scratch"' EXIT
 }
 
+# explained_warnings CHECKER NOTE: every tag in $scratch/warnings, one a
+# line, is explained in NOTE (packaging/README.md): written there in
+# backquotes. CHECKER names who warned.
+explained_warnings() {
+  local tag
+  while read -r tag; do
+    grep -qF "\`$tag\`" "$2" || fail "$1 warns $tag, and $2 does not explain it"
+  done <"$scratch/warnings"
+}
+
 # find_deb BUILD_DIR VERSION: the Debian package cpack made there, in $deb.
 find_deb() {
   deb=$1/tallyquibble_${2}_$(dpkg --print-architecture).deb

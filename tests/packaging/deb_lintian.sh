@@ -27,7 +27,5 @@ if ((status == 1)) || grep -q '^E: ' "$scratch/report"; then
   fail "lintian found errors"
 fi
 sed -n 's/^W: [^ ]*: \([^ ]*\).*/\1/p' "$scratch/report" | sort -u >"$scratch/warnings"
-while read -r tag; do
-  grep -qF "\`$tag\`" "$note" || fail "lintian warns $tag, and $note does not explain it"
-done <"$scratch/warnings"
+explained_warnings lintian "$note"
 echo "PASSED"

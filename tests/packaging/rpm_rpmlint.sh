@@ -29,7 +29,5 @@ if ((status != 0)) || grep -q ': E: ' "$scratch/report"; then
   fail "rpmlint found errors (status $status)"
 fi
 sed -n 's/^[^ ]*: W: \([^ ]*\).*/\1/p' "$scratch/report" | sort -u >"$scratch/warnings"
-while read -r tag; do
-  grep -qF "\`$tag\`" "$note" || fail "rpmlint warns $tag, and $note does not explain it"
-done <"$scratch/warnings"
+explained_warnings rpmlint "$note"
 echo "PASSED"
