@@ -55,7 +55,7 @@ function pageWeight() {
 function watchForTitle(page) {
   return page.evaluateOnNewDocument(() => {
     new MutationObserver((changes, observer) => {
-      const rows = document.querySelector('.xterm-rows');
+      const rows = document.querySelector('#terminal .screen');
       if (rows && rows.textContent.includes('NNNNNNNN')) {
         window.titleShownAt = performance.now();
         observer.disconnect();

@@ -1,6 +1,6 @@
 // Writes the static site (node build_site.mjs, run by the build): the page's
-// script bundled from site.js and everything it imports, and its style from
-// xterm.js's and page.css, each minified by esbuild into one file with a
+// script bundled from site.js and everything it imports, and its style
+// page.css, each minified by esbuild into one file with a
 // content-hashed name; the game's .wasm, the icons and the manifest under
 // content-hashed names too; index.html with the names of what was written;
 // and the service worker, whose list of files to keep is what was written.
@@ -9,7 +9,7 @@
 // index.html and sw.js for as long as it likes.
 //
 //   node build_site.mjs --out <site> --node-modules <npm tree's node_modules>
-//     --game <game .js> --wasm <game .wasm> --banner <banner.js>
+//     --game <game .js> --wasm <game .wasm>
 //     --version <release> --icon <file> [--icon <file> ...]
 
 import crypto from 'node:crypto';
@@ -26,12 +26,11 @@ const { values: given } = parseArgs({
     'node-modules': { type: 'string' },
     game: { type: 'string' },
     wasm: { type: 'string' },
-    banner: { type: 'string' },
     version: { type: 'string' },
     icon: { type: 'string', multiple: true, default: [] },
   },
 });
-for (const name of ['out', 'node-modules', 'game', 'wasm', 'banner', 'version']) {
+for (const name of ['out', 'node-modules', 'game', 'wasm', 'version']) {
   if (!given[name]) throw new Error(`build_site.mjs: --${name} is needed`);
 }
 const out = path.resolve(given.out);
@@ -67,12 +66,11 @@ for (const icon of manifest.icons) {
 writeHashed('manifest.webmanifest', JSON.stringify(manifest));
 
 // The two files esbuild writes, by what they were made from. The page's
-// modules import banner.js and tallyquibble.js, which the build makes.
+// modules import tallyquibble.js, the game's glue, which the build makes.
 const madeByBuild = {
   name: 'made-by-build',
   setup(build) {
-    const files = { './banner.js': path.resolve(given.banner), './tallyquibble.js': path.resolve(given.game) };
-    build.onResolve({ filter: /^\.\/(banner|tallyquibble)\.js$/ }, (found) => ({ path: files[found.path] }));
+    build.onResolve({ filter: /^\.\/tallyquibble\.js$/ }, () => ({ path: path.resolve(given.game) }));
   },
 };
 const common = {
@@ -85,7 +83,7 @@ const script = await esbuild.build({
 });
 const style = await esbuild.build({
   ...common, entryNames: 'page-[hash]',
-  stdin: { contents: '@import "@xterm/xterm/css/xterm.css";\n@import "./page.css";\n', loader: 'css', resolveDir: web },
+  entryPoints: [path.join(web, 'page.css')],
 });
 /** The one file an esbuild run wrote, by the name the page gives it. */
 function recordBuilt(result, name) {

@@ -1,11 +1,13 @@
 // @ts-check
-// Fitting the screen: the terminal takes the columns and the text size that
-// fill the room it has, and follows every resize and rotation. 25 rows
-// always; 56 to 80 columns (56 keeps the game's boxes whole and unwrapped);
-// text of 10 to 26 px. On a touch screen held upright the pad sits under the
-// terminal, held sideways beside it; at a desk there is no pad.
+// Fitting the screen, a part of the page: the console takes the columns and
+// the text size that fill the room it has, and follows every resize and
+// rotation from activate to dispose. 25 rows always; 56 to 80 columns (56
+// keeps the game's boxes whole and unwrapped); text of 10 to 26 px. On a
+// touch screen held upright the pad sits under the console, held sideways
+// beside it; at a desk there is no pad.
 
-export const rows = 25;
+import { rows } from './page_console.js';
+
 export const widestColumns = 80;
 export const narrowestColumns = 56;
 export const smallestFont = 10;
@@ -13,10 +15,18 @@ export const largestFont = 26;
 // Below this a narrow screen takes more columns rather than larger text, so
 // the longer lines (a move prompt with its keys is 58) stay whole.
 export const comfortableFont = 10.5;
-// A cell's size per px of text before the terminal's cells can be measured:
-// DejaVu Sans Mono's advance and xterm.js's line height (page.css keeps the
-// terminal's room from the same figures).
-export const estimatedCellPerFontPixel = { width: 0.6, height: 1.17 };
+/**
+ * A cell's size per px of text before the console's cells can be measured:
+ * page.css's --cell-width (about the font's advance) and --cell-height (the
+ * rows' line height), the one place they are given.
+ * @param {Element} root
+ */
+export function estimatedCellPerFontPixel(root) {
+  const style = getComputedStyle(root);
+  /** @param {string} name */
+  const figure = (name) => Number.parseFloat(style.getPropertyValue(name));
+  return { width: figure('--cell-width') || 0.6, height: figure('--cell-height') || 1.17 };
+}
 
 /**
  * Where the pad goes.
@@ -48,27 +58,25 @@ export function chooseFit(room, cellPerFontPixel) {
 }
 
 /**
- * Keeps the terminal fitted to the page; gives the function that fits it now.
- * @param {import('@xterm/xterm').Terminal} term
- * @param {HTMLElement} host the terminal's element
+ * Keeps the console fitted to the page; `fit` fits it now.
+ * @param {import('./page_console.js').PageConsole} screen
  * @param {MediaQueryList} touch
  */
-export function fitToScreen(term, host, touch) {
+export function fitToScreen(screen, touch) {
   const main = /** @type {HTMLElement} */ (document.querySelector('main'));
   const header = /** @type {HTMLElement} */ (document.querySelector('header'));
   const box = /** @type {HTMLElement} */ (document.getElementById('terminal-box'));
   const pad = /** @type {HTMLElement} */ (document.getElementById('pad'));
   const status = /** @type {HTMLElement} */ (document.getElementById('status'));
-  const cells = () => /** @type {HTMLElement} */ (host.querySelector('.xterm-screen'));
-  const screenSize = () => ({ width: cells().offsetWidth, height: cells().offsetHeight });
+  const cells = screen.screen;
 
-  // The room left for the terminal's cells in the current layout.
+  // The room left for the console's cells in the current layout.
   /** @param {'desk' | 'side' | 'under'} layout */
-  function roomForTerminal(layout) {
+  function roomForConsole(layout) {
     const width = document.documentElement.clientWidth;
     const height = window.innerHeight;
     const style = getComputedStyle(main);
-    const frame = box.offsetWidth - cells().offsetWidth;
+    const frame = box.offsetWidth - cells.offsetWidth;
     const around = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight) + frame;
     const gap = parseFloat(style.rowGap) || 0;
     /** @param {HTMLElement} element */
@@ -88,14 +96,12 @@ export function fitToScreen(term, host, touch) {
     const layout = layoutFor(touch.matches, window.innerWidth, window.innerHeight);
     document.body.dataset.layout = layout;
     if (!cellPerFontPixel) {
-      const measured = screenSize();
-      const size = /** @type {number} */ (term.options.fontSize);
-      cellPerFontPixel = { width: measured.width / term.cols / size, height: measured.height / term.rows / size };
+      const size = screen.fontSize;
+      cellPerFontPixel = { width: cells.offsetWidth / screen.columns / size, height: cells.offsetHeight / rows / size };
     }
-    const room = roomForTerminal(layout);
-    const { columns, fontSize } = chooseFit(room, cellPerFontPixel);
-    if (columns !== term.cols) term.resize(columns, rows);
-    if (term.options.fontSize !== fontSize) term.options.fontSize = fontSize;
+    const { columns, fontSize } = chooseFit(roomForConsole(layout), cellPerFontPixel);
+    if (columns !== screen.columns) screen.resize(columns);
+    if (screen.fontSize !== fontSize) screen.fontSize = fontSize;
   }
 
   let pending = false;
@@ -107,7 +113,16 @@ export function fitToScreen(term, host, touch) {
       fit();
     });
   };
-  window.addEventListener('resize', refit);
-  touch.addEventListener('change', refit);
-  return fit;
+  return {
+    fit,
+    activate() {
+      window.addEventListener('resize', refit);
+      touch.addEventListener('change', refit);
+      fit();
+    },
+    dispose() {
+      window.removeEventListener('resize', refit);
+      touch.removeEventListener('change', refit);
+    },
+  };
 }

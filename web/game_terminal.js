@@ -1,48 +1,32 @@
 // @ts-check
-// The terminal the page hands the game as `gameTerminal`: the xterm.js
-// screen, the queue of typed bytes, and the narrator told of every wait.
-// It keeps the promise src/platform/web.cpp relies on:
-//
-//   takesEscapes        true: a screen, which takes escape sequences
-//   write(bytes)        shows a Uint8Array at once, for the narrator to tell
-//   byte(kind, waitMs)  a promise of the next typed byte (UTF-8), 0 to 255;
-//                       with `waitMs`, -2 when none came in that time (0:
-//                       only a byte already queued, as the rest of one key
-//                       press is). The page's input never ends, so never
-//                       -1. `kind` is what the game waits for: "key",
-//                       "pause" (any key will do) or "line" (a name)
-//   echo(bytes, lineEnded)
-//                       the echo of what the player typed, as the game
-//                       decides it (a key it echoes, a name as it edits
-//                       it): shown, not told; `lineEnded` with the Enter
-//                       that answers the wait for the line
+// The terminal the page hands the game as `gameTerminal` (the GameTerminal
+// of tallyquibble.d.ts): the page's console, the queue of typed bytes, and
+// the narrator told of every wait. The page's input never ends, so a byte
+// is never -1.
 //
 // Only a wait that has to wait (no `waitMs`) is a wait of the game's: then
 // the page shows what it waits for, and the narrator tells what was written
-// since the last one.
+// since the last one. What the game echoes of the player's typing is shown,
+// not told.
 
-/** @typedef {'key' | 'pause' | 'line'} WaitKind */
+/** @typedef {import('./tallyquibble.js').WaitKind} WaitKind */
 
 /**
  * @param {object} parts
- * @param {import('@xterm/xterm').Terminal} parts.term
+ * @param {{ write(bytes: Uint8Array): void }} parts.screen the page's console
  * @param {import('./input_queue.js').InputQueue} parts.queue
- * @param {import('./narrator.js').Narrator} parts.tell
+ * @param {{ written(bytes: Uint8Array): void, tell(): void }} parts.tell the narrator
  * @param {(kind: WaitKind | null) => void} parts.waitingFor shows the wait
  * @param {(kind: WaitKind) => void} parts.answered called for each answer (a key, a line)
+ * @returns {Required<import('./tallyquibble.js').GameTerminal>} the screen's terminal, which echoes
  */
-export function screenTerminal({ term, queue, tell, waitingFor, answered }) {
+export function screenTerminal({ screen, queue, tell, waitingFor, answered }) {
   return {
     takesEscapes: true,
-    /** @param {Uint8Array} bytes */
     write(bytes) {
-      term.write(bytes);
+      screen.write(bytes);
       tell.written(bytes);
     },
-    /**
-     * @param {WaitKind} kind
-     * @param {number} [waitMs]
-     */
     async byte(kind, waitMs) {
       if (waitMs !== undefined) return queue.next(waitMs);
       waitingFor(kind);
@@ -52,12 +36,8 @@ export function screenTerminal({ term, queue, tell, waitingFor, answered }) {
       if (kind !== 'line') answered(kind);
       return byte;
     },
-    /**
-     * @param {Uint8Array} bytes
-     * @param {boolean} lineEnded
-     */
     echo(bytes, lineEnded) {
-      term.write(bytes);
+      screen.write(bytes);
       if (lineEnded) answered('line');
     },
   };

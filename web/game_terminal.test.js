@@ -16,7 +16,7 @@ function terminalWithLog() {
   const log = [];
   const queue = inputQueue();
   const terminal = screenTerminal({
-    term: /** @type {any} */ ({ write: /** @param {Uint8Array} data */ (data) => log.push(['screen', data]) }),
+    screen: { write: (/** @type {Uint8Array} */ data) => log.push(['screen', data]) },
     queue,
     tell: /** @type {any} */ ({
       written: /** @param {Uint8Array} bytes */ (bytes) => log.push(['narrator written', bytes]),

@@ -1,5 +1,6 @@
 // The queue of typed bytes: text comes out as its UTF-8 bytes, in order; a
-// wait for a byte already there (0 ms) never waits; a timed wait ends.
+// wait for a byte already there (0 ms) never waits; a timed wait ends; an
+// ended input (a pipe's, under Node) gives what it holds, then -1.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { inputQueue } from './input_queue.js';
@@ -106,3 +107,21 @@ test('input: a timed wait that got its byte leaves no timer to cut a later wait 
     timers.restore();
   }
 });
+
+/** @type {{ name: string, waitMs?: number }[]} */
+const endCases = [
+  { name: 'a wait as long as it takes' },
+  { name: 'a timed wait', waitMs: 1000 },
+  { name: 'a wait for a byte already there', waitMs: 0 },
+];
+
+for (const { name, waitMs } of endCases) {
+  test(`input: ended, ${name} gives the bytes pushed, then -1, and a pending wait is settled by the end`, async () => {
+    const queue = inputQueue();
+    queue.push(Uint8Array.of(0x31, 0xff));
+    const firsts = [await queue.next(waitMs), await queue.next(waitMs)];
+    const pending = queue.next(waitMs === 0 ? undefined : waitMs);
+    queue.end();
+    assert.deepEqual([...firsts, await pending, await queue.next(waitMs)], [0x31, 0xff, -1, -1]);
+  });
+}

@@ -1,14 +1,10 @@
 // The page's game, started on the page's own markup under a small DOM with
-// stand-ins for what the site's script gives it: a terminal with xterm.js's
-// interface, the game's module factory (whose game is a script each test
-// writes, played through the terminal the page hands it), and the game's
-// compiled code. A run: the terminal made and fitted,
-// keys and taps reaching the game, the waits shown, the end, a fresh game,
-// failures said, the focus, and the offline copy's update at a game's start.
-//
-// main.js imports banner.js, which the build makes beside the modules: the
-// modules are started from a folder that holds them with the banner the
-// build takes from the game's source (BANNER_MODULE).
+// stand-ins for what the site's script gives it: the game's module factory
+// (whose game is a script each test writes, played through the terminal the
+// page hands it, and whose answers of cells and banner are the test's) and
+// the game's compiled code. A run: the console made and fitted, keys and
+// taps reaching the game, the waits shown, the end, a fresh game, failures
+// said, the focus, and the offline copy's update at a game's start.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -23,7 +19,6 @@ const web = new URL('.', import.meta.url);
 for (const file of fs.readdirSync(web)) {
   if (file.endsWith('.js') && !file.endsWith('.test.js')) fs.copyFileSync(new URL(file, web), path.join(site, file));
 }
-fs.copyFileSync(path.resolve(process.env.BANNER_MODULE ?? ''), path.join(site, 'banner.js'));
 fs.writeFileSync(path.join(site, 'package.json'), '{ "type": "module" }\n');
 
 const encoder = new TextEncoder();
@@ -45,69 +40,27 @@ async function until(done, what) {
   throw new Error(`the page never got to: ${what}`);
 }
 
-// A stand-in for xterm.js's Terminal: what the page gives it and does with
-// it. Its screen takes 0.6 by 1.2 px a column and row per px of text.
-class FakeTerminal {
-  /** @type {FakeTerminal[]} */
-  static made = [];
-
-  /** @param {{ cols: number, rows: number, fontSize: number } & Record<string, unknown>} options */
-  constructor(options) {
-    this.given = { ...options };
-    this.options = { ...options };
-    this.cols = options.cols;
-    this.rows = options.rows;
-    /** @type {string[]} */
-    this.written = [];
-    this.resets = 0;
-    /** @type {HTMLElement | null} */
-    this.host = null;
-    this.textarea = document.createElement('textarea');
-    FakeTerminal.made.push(this);
-  }
-
-  /** @param {HTMLElement} host */
-  open(host) {
-    this.host = host;
-    const screen = document.createElement('div');
-    screen.className = 'xterm-screen';
-    host.append(this.textarea, screen);
-    /** @param {() => number} value */
-    const size = (value) => ({ get: value, configurable: true });
-    Object.defineProperty(screen, 'offsetWidth', size(() => this.cols * 0.6 * this.options.fontSize));
-    Object.defineProperty(screen, 'offsetHeight', size(() => this.rows * 1.2 * this.options.fontSize));
-  }
-
-  /** @param {string | Uint8Array} data */
-  write(data) {
-    this.written.push(typeof data === 'string' ? data : new TextDecoder().decode(data));
-  }
-
-  reset() {
-    this.resets += 1;
-  }
-
-  /**
-   * @param {number} columns
-   * @param {number} rows
-   */
-  resize(columns, rows) {
-    this.cols = columns;
-    this.rows = rows;
-  }
-
-  focus() {
-    this.textarea.focus();
-  }
-
-  blur() {
-    this.textarea.blur();
-  }
-
-  hasSelection() {
-    return false;
+// The layout a browser would give the console: a cell 0.6 by 1.2 px per px
+// of the text size the page set, for the columns its rows are drawn with.
+/** @param {any} window */
+function layConsoles(window) {
+  /** @param {HTMLElement} screen @param {number} perCell @param {number} cells */
+  const size = (screen, perCell, cells) =>
+    perCell * cells * Number.parseFloat(/** @type {HTMLElement} */ (screen.parentElement).style.getPropertyValue('--font-size'));
+  for (const [name, perCell, cells] of /** @type {[string, number, (screen: HTMLElement) => number][]} */ ([
+    ['offsetWidth', 0.6, (screen) => String(screen.firstElementChild?.textContent).length],
+    ['offsetHeight', 1.2, (screen) => screen.children.length]])) {
+    Object.defineProperty(window.HTMLElement.prototype, name, {
+      configurable: true,
+      /** @this {HTMLElement} */
+      get() {
+        return this.classList.contains('screen') ? size(this, perCell, cells(this)) : 0;
+      },
+    });
   }
 }
+
+/** @typedef {{ rows: string[], fontSize: string, field: HTMLTextAreaElement }} ConsoleSeen */
 
 /** @typedef {(terminal: any, run: number) => Promise<unknown>} Play */
 
@@ -131,8 +84,8 @@ async function startPage({ play, code = Promise.resolve(gameCode), touch = false
   if (room) page.byId('terminal').getBoundingClientRect = () => page.window.DOMRect.fromRect(room);
   page.find('main').setAttribute('style', 'padding: 0px; row-gap: 0px');
   const box = page.byId('terminal-box');
-  page.lay(box, { width: () => /** @type {HTMLElement | null} */ (box.querySelector('.xterm-screen'))?.offsetWidth ?? 0 });
-  FakeTerminal.made = [];
+  layConsoles(page.window);
+  page.lay(box, { width: () => /** @type {HTMLElement | null} */ (box.querySelector('.screen'))?.offsetWidth ?? 0 });
   let reloads = 0;
   Object.defineProperty(globalThis, 'location', { value: { reload: () => { reloads += 1; } }, configurable: true });
   /** @type {any[]} */
@@ -163,17 +116,26 @@ async function startPage({ play, code = Promise.resolve(gameCode), touch = false
         if (name !== 'main' || !options || options.async !== true) throw new Error('main is called with async');
         return play(settings.gameTerminal, run);
       },
+      // The game's answers: a CJK ideograph takes two cells, and the banner
+      // is one line.
+      _tallyquibble_cells_of: (/** @type {number} */ code) => (code >= 0x4e00 && code <= 0x9fff ? 2 : 1),
+      _tallyquibble_banner: () => 8,
+      UTF8ToString: (/** @type {number} */ address) => (address === 8 ? '* BANNER *\n' : ''),
     };
   };
   const realError = console.error;
   console.error = (...args) => logged.push(args);
   starts += 1;
   const { startPage: start } = await import(`${pathToFileURL(path.join(site, 'main.js')).href}?start=${starts}`);
-  await start({ Terminal: FakeTerminal, createTallyquibble, gameCode: code });
-  const term = FakeTerminal.made[0];
+  await start({ createTallyquibble, gameCode: code });
+  const host = page.byId('terminal');
+  const field = /** @type {HTMLTextAreaElement} */ (host.querySelector('textarea'));
   return {
     page,
-    term,
+    field,
+    /** The console's rows, trailing blanks off. */
+    rows: () => [...host.querySelectorAll('.row')].map((row) => String(row.textContent).trimEnd()),
+    fontSize: () => host.style.getPropertyValue('--font-size'),
     runs,
     logged,
     byId: page.byId,
@@ -187,7 +149,7 @@ async function startPage({ play, code = Promise.resolve(gameCode), touch = false
      * @param {string} key
      */
     press(key) {
-      term.textarea.dispatchEvent(new window.KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+      field.dispatchEvent(new window.KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
     },
     /** @param {string} selector */
     tap(selector) {
@@ -240,16 +202,18 @@ function scriptedGame(steps, { ending = () => 0 } = {}) {
   return { play, read };
 }
 
-test('main: the terminal is made for the game, opened in its place, and its field described', async () => {
-  const game = scriptedGame([['key', 'Pick: ']]);
+test('main: the console is made for the game in its place, its field described, drawn with the game\'s cells', async () => {
+  const game = scriptedGame([['key', 'Pick 中: ']]);
   const page = await startPage({ play: game.play });
   try {
-    const { options } = page.term;
-    assert.deepEqual({ cols: options.cols, rows: options.rows, convertEol: options.convertEol,
-      cursorBlink: options.cursorBlink, screenReaderMode: options.screenReaderMode, scrollback: options.scrollback },
-    { cols: 80, rows: 25, convertEol: true, cursorBlink: false, screenReaderMode: false, scrollback: 0 });
-    assert.equal(page.term.host, page.byId('terminal'));
-    const field = page.term.textarea;
+    await until(() => page.waitsFor() === 'key', 'the wait for a key');
+    const rows = page.rows();
+    assert.equal(rows.length, 25);
+    assert.equal(rows[0], 'Pick 中:');
+    // The ideograph takes the two cells the game says: a row of 80 cells
+    // is 79 characters.
+    assert.equal(String(page.byId('terminal').querySelector('.row')?.textContent).length, 79);
+    const { field } = page;
     assert.deepEqual(Object.fromEntries(['autocapitalize', 'autocomplete', 'autocorrect', 'spellcheck', 'enterkeyhint',
       'aria-label', 'aria-describedby'].map((name) => [name, field.getAttribute(name)])), {
       autocapitalize: 'off', autocomplete: 'off', autocorrect: 'off', spellcheck: 'false', enterkeyhint: 'done',
@@ -258,7 +222,7 @@ test('main: the terminal is made for the game, opened in its place, and its fiel
     // Fitted at once: a desk's layout, and the text the room allows, 1000
     // px for 80 columns of 0.6.
     assert.equal(page.page.document.body.dataset.layout, 'desk');
-    assert.equal(page.term.options.fontSize, 20.75);
+    assert.equal(page.fontSize(), '20.75px');
   } finally {
     await page.close();
   }
@@ -271,8 +235,7 @@ test('main: a game played by keys and taps, its waits shown and told, its end, a
     // Loading: the field has the focus, the offer of another game is hidden.
     assert.equal(page.state(), 'Loading…');
     assert.equal(page.byId('play-again').hidden, true);
-    assert.equal(page.page.document.activeElement, page.term.textarea);
-    assert.equal(page.term.resets, 1);
+    assert.equal(page.page.document.activeElement, page.field);
 
     await until(() => page.waitsFor() === 'key', 'the wait for a key');
     assert.equal(page.state(), '');
@@ -302,7 +265,7 @@ test('main: a game played by keys and taps, its waits shown and told, its end, a
     page.tap('#play-again');
     assert.equal(page.state(), 'Loading…');
     assert.equal(page.byId('play-again').hidden, true);
-    assert.equal(page.term.resets, 2);
+    assert.deepEqual(page.rows().filter((row) => row !== ''), []);
     assert.equal(page.byId('spoken').children.length, 0);
     await until(() => page.waitsFor() === 'key', 'the second game\'s wait');
     assert.equal(page.runs.length, 2);
@@ -346,7 +309,7 @@ for (const { name, ending = () => 0, code, state, logged } of endingCases) {
 test('main: at a desk a click anywhere on the terminal, or on the notice, gives it the focus', async () => {
   const page = await startPage({ play: scriptedGame([['key', '']]).play });
   try {
-    const field = page.term.textarea;
+    const { field } = page;
     const { document, MouseEvent } = page.page.window;
     for (const [id, type] of [['terminal', 'click'], ['click-to-play', 'mousedown'], ['show-keyboard', 'click']]) {
       field.blur();
@@ -371,7 +334,7 @@ for (const { name, touch, focused } of focusCases) {
     const game = scriptedGame([['key', ''], ['line', ''], ['key', '']]);
     const page = await startPage({ play: game.play, touch });
     try {
-      const field = page.term.textarea;
+      const { field } = page;
       const { document } = page.page;
       // A touch screen gives the field no focus of itself: the keyboard
       // would cover the pad.
@@ -476,29 +439,35 @@ test('main: the offline copy is asked for once, at the first game\'s first wait,
   }
 });
 
-// The terminal is made at about the size the fit gives it: on a touch
+// The console is made at about the size the fit gives it: on a touch
 // screen held upright, the columns and text the kept room's width allows
 // (cells of 0.6 by 1.17 px per px of text); otherwise at its widest.
 const firstSizeCases = [
   { name: 'upright on a touch screen, 396 px of room', touch: true, viewport: { width: 412, height: 823 },
-    room: { width: 396, height: 307 }, made: { cols: 62, fontSize: 10.5 } },
+    roomWidth: 396, made: { columns: 62, fontSize: 10.5 } },
   { name: 'upright on a touch screen, 344 px of room', touch: true, viewport: { width: 360, height: 640 },
-    room: { width: 344, height: 299 }, made: { cols: 56, fontSize: 10 } },
+    roomWidth: 344, made: { columns: 56, fontSize: 10 } },
   { name: 'sideways on a touch screen', touch: true, viewport: { width: 823, height: 412 },
-    room: { width: 400, height: 240 }, made: { cols: 80, fontSize: 16 } },
+    roomWidth: 400, made: { columns: 80, fontSize: 16 } },
   { name: 'at a desk', touch: false, viewport: { width: 1000, height: 726 },
-    room: { width: 958, height: 584 }, made: { cols: 80, fontSize: 16 } },
+    roomWidth: 958, made: { columns: 80, fontSize: 16 } },
   { name: 'upright on a touch screen with no room laid out', touch: true, viewport: { width: 412, height: 823 },
-    room: { width: 0, height: 0 }, made: { cols: 80, fontSize: 16 } },
+    roomWidth: 0, made: { columns: 80, fontSize: 16 } },
 ];
 
-for (const { name, touch, viewport, room, made } of firstSizeCases) {
-  test(`main: the terminal's first size, ${name}`, async () => {
-    const page = await startPage({ play: scriptedGame([['key', '']]).play, touch, viewport, room });
-    try {
-      assert.deepEqual({ cols: page.term.given.cols, fontSize: page.term.given.fontSize }, made);
-    } finally {
-      await page.close();
-    }
+const { firstConsoleSize } = await import(pathToFileURL(path.join(site, 'main.js')).href);
+for (const { name, touch, viewport, roomWidth, made } of firstSizeCases) {
+  test(`main: the console's first size, ${name}`, () => {
+    assert.deepEqual(firstConsoleSize({ touch, ...viewport, roomWidth, cell: { width: 0.6, height: 1.17 } }), made);
   });
 }
+
+test('main: the game\'s banner is left out of what the narrator tells', async () => {
+  const page = await startPage({ play: scriptedGame([['key', '* BANNER *\nPick: ']]).play });
+  try {
+    await until(() => page.waitsFor() === 'key', 'the wait for a key');
+    assert.deepEqual([...page.byId('spoken').children].map((p) => p.textContent), ['Pick:']);
+  } finally {
+    await page.close();
+  }
+});

@@ -4,7 +4,7 @@
 // the telling is reduced: escape sequences, blank lines and lines of box
 // border go, a box's side asterisks are trimmed, the title picture is the
 // game's name, and the banner on top of every screen (the game's name
-// again, given as `banner`, the lines the game draws) is left out. What the
+// again, as the game's module gives it) is left out. What the
 // game echoes of the player's typing never comes here (the game hands it
 // to the screen alone), so nothing the player just typed is told back.
 
@@ -41,16 +41,23 @@ export function readableLines(written, bannerLines) {
   return lines;
 }
 
+/** @param {string} banner the banner as the game draws it */
+const bannerSet = (banner) => new Set(banner.split('\n').map((line) => insideBox(line.trim())).filter((line) => line !== ''));
+
 /**
  * The telling, without a page: fed the game's bytes, it gives the lines to
  * tell at each wait.
- * @param {readonly string[]} banner the banner as the game draws it
+ * @param {string} [banner] the banner as the game draws it
  */
-export function narration(banner) {
-  const bannerLines = new Set(banner.map((line) => insideBox(line.trim())).filter((line) => line !== ''));
+export function narration(banner = '') {
+  let bannerLines = bannerSet(banner);
   const decoder = new TextDecoder();
   let text = '';
   return {
+    /** @param {string} drawn the banner as the game draws it */
+    useBanner(drawn) {
+      bannerLines = bannerSet(drawn);
+    },
     /** @param {Uint8Array} bytes what the game wrote */
     written(bytes) {
       text += decoder.decode(bytes, { stream: true })
@@ -71,14 +78,23 @@ export function narration(banner) {
 }
 
 /**
- * A polite live region told the narration's lines; a wait with nothing new
- * leaves the last telling in place.
+ * A part of the page: a polite live region told the narration's lines at
+ * each wait; a wait with nothing new leaves the last telling in place. It
+ * speaks from activate to dispose.
  * @param {HTMLElement} region
- * @param {readonly string[]} banner
  */
-export function narrator(region, banner) {
-  const told = narration(banner);
+export function narrator(region) {
+  const told = narration();
+  const silence = () => region.replaceChildren();
   return {
+    activate() {
+      region.setAttribute('aria-live', 'polite');
+    },
+    dispose() {
+      region.removeAttribute('aria-live');
+      silence();
+    },
+    useBanner: told.useBanner,
     written: told.written,
     tell() {
       const lines = told.take();
@@ -91,7 +107,7 @@ export function narrator(region, banner) {
     },
     reset() {
       told.reset();
-      region.replaceChildren();
+      silence();
     },
   };
 }

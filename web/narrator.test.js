@@ -1,20 +1,18 @@
 // What a screen reader is told, from the game's own text: the screens of
-// the Linux build's transcripts, and the banner as the build takes it from
-// the game's source (BANNER_MODULE: the generated banner.js).
+// the Linux build's transcripts, and the banner as the game draws it there
+// under every clear (the page has it from the game's module).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { narration } from './narrator.js';
 
-const { bannerLines } = /** @type {typeof import('./banner.js')} */ (
-  await import(new URL(process.env.BANNER_MODULE ?? '', `file://${process.cwd()}/`).href));
 /** @param {string} name */
 const transcript = (name) => fs.readFileSync(new URL(`../tests/e2e/transcripts/${name}`, import.meta.url));
 
 // The lines told at each wait, given the bytes the game wrote between them.
 /** @param {...(string | Uint8Array)} pieces */
 function told(...pieces) {
-  const narrator = narration(bannerLines);
+  const narrator = narration(banner);
   return pieces.map((piece) => {
     narrator.written(typeof piece === 'string' ? new TextEncoder().encode(piece) : piece);
     return narrator.take();
@@ -27,9 +25,14 @@ function screens(name) {
   return transcript(name).toString('utf8').split('\f');
 }
 
-test('narrator: the banner module is the game\'s box of eight lines', () => {
-  assert.equal(bannerLines.length, 8);
+// The box the game draws on top of a screen under the banner.
+const banner = screens('two_player_game.txt')[4].split('\n').slice(0, 9).join('\n');
+const bannerLines = banner.split('\n');
+
+test('narrator: the banner, as the game draws it, is a box of eight lines and a blank one', () => {
   assert.match(bannerLines[0], /^\*{56}$/);
+  assert.match(bannerLines[7], /^\*{56}$/);
+  assert.equal(bannerLines[8], '');
 });
 
 const screenCases = [
@@ -80,7 +83,7 @@ for (const { name, written, lines } of textCases) {
 }
 
 test('narrator: a reset forgets what was written', () => {
-  const narrator = narration(bannerLines);
+  const narrator = narration(banner);
   narrator.written(new TextEncoder().encode('Old game\n'));
   narrator.reset();
   narrator.written(new TextEncoder().encode('3 players\n'));

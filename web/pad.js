@@ -1,24 +1,29 @@
 // @ts-check
-// The pad of keys for touch screens: one tap, one key. A button's data-key
-// is the key it sends, by name for the two that type no character of their
-// own. It answers whatever the game waits for.
+// The pad of keys for touch screens, a part of the page: one tap, one key,
+// from activate to dispose. A button's data-key is the key it sends, by its
+// DOM name for the two that type no character of their own (keys.js). It
+// answers whatever the game waits for.
 
-/** @type {Record<string, string>} */
-export const padKeys = { Enter: '\r', Backspace: '\x7f' };
+import { namedKeys } from './keys.js';
 
 /** @param {string} name a button's data-key */
 export function textOfPadKey(name) {
-  return Object.hasOwn(padKeys, name) ? padKeys[name] : name;
+  return name === 'Enter' || name === 'Backspace' ? namedKeys[name] : name;
 }
 
 /**
  * @param {HTMLElement} pad
  * @param {(text: string) => void} send
  */
-export function listenToPad(pad, send) {
-  pad.addEventListener('click', (event) => {
+export function padKeys(pad, send) {
+  /** @param {Event} event */
+  const tapped = (event) => {
     const button = /** @type {HTMLElement} */ (event.target).closest('button[data-key]');
     if (!(button instanceof HTMLButtonElement) || button.dataset.key === undefined) return;
     send(textOfPadKey(button.dataset.key));
-  });
+  };
+  return {
+    activate: () => pad.addEventListener('click', tapped),
+    dispose: () => pad.removeEventListener('click', tapped),
+  };
 }

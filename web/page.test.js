@@ -1,15 +1,17 @@
-// The modules where they reach into the page, in the page's own markup under
-// a small DOM: what a tap on the pad sends, how the fit follows the room it
-// is given and every resize, what the terminal's text field sends of keys,
-// input methods and pastes (and that xterm.js never sees them), and what the
-// live region tells. The layout a browser would compute is set by each test.
+// The page's parts where they reach into the page, in the page's own markup
+// under a small DOM: what a tap on the pad sends, how the fit follows the
+// room it is given and every resize, what the console's text field sends of
+// keys, input methods and pastes, and what the live region tells; each part
+// hears nothing once disposed. The layout a browser would compute is set by
+// each test.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openPage } from '../tests/web/page_dom.mjs';
-import { listenToPad } from './pad.js';
+import { padKeys } from './pad.js';
 import { fitToScreen } from './fit.js';
-import { listenForTyping } from './typing.js';
+import { typingField } from './typing.js';
 import { narrator } from './narrator.js';
+import { pageConsole } from './page_console.js';
 
 /** @param {(page: ReturnType<typeof openPage>) => void | Promise<void>} body */
 async function onPage(body) {
@@ -39,7 +41,11 @@ for (const { name, target, sent } of tapCases) {
   test(`pad: ${name}`, () => onPage((page) => {
     /** @type {string[]} */
     const taps = [];
-    listenToPad(page.byId('pad'), (text) => taps.push(text));
+    const pad = padKeys(page.byId('pad'), (text) => taps.push(text));
+    pad.activate();
+    page.find(target).dispatchEvent(new page.window.MouseEvent('click', { bubbles: true }));
+    assert.deepEqual(taps, sent);
+    pad.dispose();
     page.find(target).dispatchEvent(new page.window.MouseEvent('click', { bubbles: true }));
     assert.deepEqual(taps, sent);
   }));
@@ -54,49 +60,28 @@ for (const { name, target, sent } of tapCases) {
 // 34 px down (10 + 20 + 4).
 const cell = { width: 0.6, height: 1.2 };
 
-// A stand-in for the xterm.js terminal: the fit reads and sets no more.
-/** @returns {any} */
-function fakeTerminal() {
-  return {
-    cols: 80,
-    rows: 25,
-    options: { fontSize: 16 },
-    /** @type {number[][]} */
-    resized: [],
-    /** @param {number} columns @param {number} rows */
-    resize(columns, rows) {
-      this.cols = columns;
-      this.rows = rows;
-      this.resized.push([columns, rows]);
-    },
-  };
-}
+// The page's console, made as the page makes it, at 80 columns of 16 px.
+/** @param {ReturnType<typeof openPage>} page */
+const consoleOn = (page) => pageConsole(page.byId('terminal'), { columns: 80, fontSize: 16 });
 
 /** @typedef {{ width?: number, height?: number, shown?: boolean }} Layout */
 
 /**
  * Lays the page out for a screen: the viewport, and the pad and status
- * below or beside the terminal (the pad hidden but on a touch screen).
+ * below or beside the console (the pad hidden but on a touch screen).
  * @param {ReturnType<typeof openPage>} page
- * @param {ReturnType<typeof fakeTerminal>} term
+ * @param {import('./page_console.js').PageConsole} screen
  * @param {{ viewport: { width: number, height: number, clientWidth?: number }, pad?: Layout, status?: Layout }} layout
  */
-function layOut(page, term, { viewport, pad = { shown: false }, status = { height: 30 } }) {
+function layOut(page, screen, { viewport, pad = { shown: false }, status = { height: 30 } }) {
   page.setViewport(viewport);
   page.find('main').setAttribute('style', 'padding: 10px 12px 20px 8px; row-gap: 6px');
-  let screen = /** @type {HTMLElement | null} */ (page.document.querySelector('#terminal .xterm-screen'));
-  if (!screen) {
-    screen = page.document.createElement('div');
-    screen.className = 'xterm-screen';
-    page.byId('terminal').append(screen);
-  }
-  const cells = screen;
-  // The cells take what the terminal's columns and text size make.
-  page.lay(screen, {
-    width: () => term.cols * cell.width * term.options.fontSize,
-    height: () => term.rows * cell.height * term.options.fontSize,
+  // The cells take what the console's columns and text size make.
+  page.lay(screen.screen, {
+    width: () => screen.columns * cell.width * screen.fontSize,
+    height: () => screen.rows * cell.height * screen.fontSize,
   });
-  page.lay(page.byId('terminal-box'), { width: () => cells.offsetWidth + 4 });
+  page.lay(page.byId('terminal-box'), { width: () => screen.screen.offsetWidth + 4 });
   page.lay(page.find('header'), { height: 50 });
   page.lay(page.byId('pad'), pad);
   page.lay(page.byId('status'), status);
@@ -136,30 +121,32 @@ const screenCases = [
 
 for (const { name, touch, viewport, pad, layout, columns, fontSize } of screenCases) {
   test(`fit: ${name}`, () => onPage((page) => {
-    const term = fakeTerminal();
-    layOut(page, term, { viewport, pad });
-    fitToScreen(term, page.byId('terminal'), touchQuery(touch))();
+    const screen = consoleOn(page);
+    layOut(page, screen, { viewport, pad });
+    fitToScreen(screen, touchQuery(touch)).fit();
     assert.equal(page.document.body.dataset.layout, layout);
-    assert.deepEqual({ columns: term.cols, rows: term.rows, fontSize: term.options.fontSize },
-      { columns, rows: 25, fontSize });
+    assert.deepEqual({ columns: screen.columns, rows: page.document.querySelectorAll('#terminal .row').length,
+      fontSize: screen.fontSize, drawn: page.byId('terminal').style.getPropertyValue('--font-size') },
+    { columns, rows: 25, fontSize, drawn: `${fontSize}px` });
   }));
 }
 
-test('fit: a resize or a turned screen refits once, at the next frame, and again at the next one', () => onPage((page) => {
-  const term = fakeTerminal();
+test('fit: a resize or a turned screen refits once, at the next frame, and again at the next one, till disposed', () => onPage((page) => {
+  const term = consoleOn(page);
   const touch = touchQuery(false);
   layOut(page, term, { viewport: { width: 1000, height: 726 } });
-  fitToScreen(term, page.byId('terminal'), touch)();
-  assert.equal(term.options.fontSize, 20);
+  const fit = fitToScreen(term, touch);
+  fit.activate();
+  assert.equal(term.fontSize, 20);
 
   // The window narrowed: two resize events in one frame, one fit.
   layOut(page, term, { viewport: { width: 719, height: 900, clientWidth: 704 } });
   page.window.dispatchEvent(new page.window.Event('resize'));
   page.window.dispatchEvent(new page.window.Event('resize'));
-  assert.equal(term.options.fontSize, 20);
+  assert.equal(term.fontSize, 20);
   assert.equal(page.framesAsked, 1);
   page.runFrames();
-  assert.equal(term.options.fontSize, 14);
+  assert.equal(term.fontSize, 14);
 
   // Now a touch screen, held upright: the pad goes under the terminal.
   /** @type {{ matches: boolean }} */ (touch).matches = true;
@@ -168,7 +155,7 @@ test('fit: a resize or a turned screen refits once, at the next frame, and again
   assert.equal(page.framesAsked, 1);
   page.runFrames();
   assert.equal(page.document.body.dataset.layout, 'under');
-  assert.equal(term.options.fontSize, 13.25);
+  assert.equal(term.fontSize, 13.25);
 
   // Turned sideways.
   layOut(page, term, { viewport: { width: 900, height: 400 }, pad: { width: 300, height: 350 } });
@@ -176,32 +163,33 @@ test('fit: a resize or a turned screen refits once, at the next frame, and again
   assert.equal(page.framesAsked, 1);
   page.runFrames();
   assert.equal(page.document.body.dataset.layout, 'side');
-  assert.equal(term.options.fontSize, 11.75);
-  assert.deepEqual(term.resized, []);
+  assert.equal(term.fontSize, 11.75);
+  assert.equal(term.columns, 80);
+
+  // Disposed: a resize is no longer followed.
+  fit.dispose();
+  layOut(page, term, { viewport: { width: 1000, height: 726 } });
+  page.window.dispatchEvent(new page.window.Event('resize'));
+  touch.dispatchEvent(new Event('change'));
+  assert.equal(page.framesAsked, 0);
 }));
 
 // --- The typing field --------------------------------------------------------
 
-const fieldEventTypes = ['keydown', 'keypress', 'keyup', 'beforeinput', 'input',
-  'compositionstart', 'compositionupdate', 'compositionend', 'paste'];
-
-// The terminal's text field inside its element, as xterm.js makes it, with
-// a listener of its own standing for xterm.js's.
+// The console's text field and screen, as the page makes them, and what
+// the typing part sends of them while it is active.
 /**
  * @param {ReturnType<typeof openPage>} page
  * @param {{ selection?: boolean }} [options]
  */
 function typingPage(page, { selection = false } = {}) {
-  const field = page.document.createElement('textarea');
-  page.byId('terminal').append(field);
+  const screen = consoleOn(page);
   /** @type {string[]} */
   const sent = [];
-  /** @type {string[]} */
-  const xtermSaw = [];
-  for (const type of fieldEventTypes) field.addEventListener(type, () => xtermSaw.push(type));
-  const term = { textarea: field, hasSelection: () => selection };
-  listenForTyping(/** @type {any} */ (term), page.byId('terminal'), page.byId('composing'), (text) => sent.push(text));
-  return { field, sent, xtermSaw };
+  const typing = typingField({ field: screen.field, screen: screen.screen, composing: page.byId('composing'),
+    hasSelection: () => selection, send: (text) => sent.push(text) });
+  typing.activate();
+  return { field: screen.field, screen: screen.screen, sent, typing };
 }
 
 // One event on the field. `typed` is the text the browser puts into the
@@ -275,7 +263,7 @@ const typingCases = [
 
 for (const { name, field: held = '', selection, events, sent, prevented, after = '' } of typingCases) {
   test(`typing: ${name}`, () => onPage((page) => {
-    const { field, sent: texts, xtermSaw } = typingPage(page, { selection });
+    const { field, sent: texts } = typingPage(page, { selection });
     field.value = held;
     const cancelled = events.map((step) => {
       const event = fieldEvent(page, field, step);
@@ -285,7 +273,6 @@ for (const { name, field: held = '', selection, events, sent, prevented, after =
     assert.deepEqual(texts, sent);
     assert.deepEqual(cancelled, prevented);
     assert.equal(field.value, after);
-    assert.deepEqual(xtermSaw, []);
   }));
 }
 
@@ -304,20 +291,35 @@ test('typing: what an input method holds is shown beside the terminal until it i
   assert.equal(field.value, '');
 }));
 
-test('typing: events on the terminal\'s other elements are left alone', () => onPage((page) => {
-  const { sent } = typingPage(page);
-  const other = page.document.createElement('div');
-  page.byId('terminal').append(other);
-  /** @type {string[]} */
-  const seen = [];
-  other.addEventListener('keydown', () => seen.push('keydown'));
-  other.addEventListener('input', () => seen.push('input'));
-  const press = new page.window.KeyboardEvent('keydown', { key: 'a', bubbles: true, cancelable: true });
-  other.dispatchEvent(press);
-  other.dispatchEvent(new page.window.InputEvent('input', { bubbles: true }));
+test('typing: a key pressed on the screen (text of it selected) goes to the game, and the focus to the field', () => onPage((page) => {
+  const { field, screen, sent } = typingPage(page);
+  screen.focus();
+  const press = new page.window.KeyboardEvent('keydown', { key: '2', bubbles: true, cancelable: true });
+  screen.dispatchEvent(press);
+  assert.deepEqual(sent, ['2']);
+  assert.equal(press.defaultPrevented, true);
+  assert.equal(page.document.activeElement, field);
+}));
+
+test('typing: Ctrl-C on the screen with text selected is the browser\'s copy, and the focus stays', () => onPage((page) => {
+  const { screen, sent } = typingPage(page, { selection: true });
+  screen.focus();
+  const press = new page.window.KeyboardEvent('keydown', { key: 'c', ctrlKey: true, bubbles: true, cancelable: true });
+  screen.dispatchEvent(press);
   assert.deepEqual(sent, []);
   assert.equal(press.defaultPrevented, false);
-  assert.deepEqual(seen, ['keydown', 'input']);
+  assert.equal(page.document.activeElement, screen);
+}));
+
+test('typing: disposed, the field and the screen send nothing', () => onPage((page) => {
+  const { field, screen, sent, typing } = typingPage(page);
+  typing.dispose();
+  for (const target of [field, screen]) {
+    target.dispatchEvent(new page.window.KeyboardEvent('keydown', { key: 'a', bubbles: true, cancelable: true }));
+  }
+  field.value = 'x';
+  field.dispatchEvent(new page.window.InputEvent('input', { bubbles: true }));
+  assert.deepEqual(sent, []);
 }));
 
 // --- The live region ----------------------------------------------------------
@@ -328,7 +330,7 @@ const paragraphs = (region) => [...region.querySelectorAll('p')].map((p) => p.te
 
 test('narrator: each wait tells what was written since in the live region, a line a paragraph', () => onPage((page) => {
   const region = page.byId('spoken');
-  const tell = narrator(region, []);
+  const tell = narrator(region);
   tell.written(encoder.encode('Player One, what is your name?\n\n'));
   tell.tell();
   assert.deepEqual(paragraphs(region), ['Player One, what is your name?']);
@@ -340,7 +342,7 @@ test('narrator: each wait tells what was written since in the live region, a lin
 
 test('narrator: a wait with nothing new leaves the last telling in place', () => onPage((page) => {
   const region = page.byId('spoken');
-  const tell = narrator(region, []);
+  const tell = narrator(region);
   tell.written(encoder.encode('Pick a number: '));
   tell.tell();
   tell.written(encoder.encode('\x1b[2K\n'));
@@ -350,7 +352,7 @@ test('narrator: a wait with nothing new leaves the last telling in place', () =>
 
 test('narrator: a reset (a new game) empties the region and forgets what was written', () => onPage((page) => {
   const region = page.byId('spoken');
-  const tell = narrator(region, []);
+  const tell = narrator(region);
   tell.written(encoder.encode('The game has ended.\n'));
   tell.tell();
   tell.written(encoder.encode('Unseen\n'));
@@ -359,4 +361,26 @@ test('narrator: a reset (a new game) empties the region and forgets what was wri
   tell.written(encoder.encode('9 lives\n'));
   tell.tell();
   assert.deepEqual(paragraphs(region), ['9 lives']);
+}));
+
+test('narrator: it speaks politely from activate, and disposed it is silent and empty', () => onPage((page) => {
+  const region = page.byId('spoken');
+  const tell = narrator(region);
+  region.removeAttribute('aria-live');
+  tell.activate();
+  assert.equal(region.getAttribute('aria-live'), 'polite');
+  tell.written(encoder.encode('Pick a number: '));
+  tell.tell();
+  tell.dispose();
+  assert.equal(region.getAttribute('aria-live'), null);
+  assert.deepEqual(paragraphs(region), []);
+}));
+
+test('narrator: the banner the game gives is left out', () => onPage((page) => {
+  const region = page.byId('spoken');
+  const tell = narrator(region);
+  tell.useBanner('*****\n* TALLYQUIBBLE *\n*****\n');
+  tell.written(encoder.encode('*****\n* TALLYQUIBBLE *\n*****\nHow many players?\n'));
+  tell.tell();
+  assert.deepEqual(paragraphs(region), ['How many players?']);
 }));

@@ -1,7 +1,7 @@
 // @ts-check
 // The site's one script, which the build bundles with everything it
-// imports: xterm.js, the game's module factory and the page's modules. The
-// game's code is fetched and compiled (off the main thread) from the file
+// imports: the game's module factory and the page's modules. The game's
+// code is fetched and compiled (off the main thread) from the file
 // index.html preloads, while this script starts the page; opened from disk
 // the page says how to serve it instead.
 
@@ -24,15 +24,7 @@ if (location.protocol === 'file:') {
 } else {
   const gameCode = compileGame();
   gameCode.catch(() => {});
-  // Each step in a task of its own, so that a slow phone's browser may
-  // paint and answer between them: evaluating this script, then xterm.js's
-  // own start (the import is bundled, so it waits for nothing else), then
-  // the terminal made for the game.
-  const nextTask = () => new Promise((resolve) => { setTimeout(resolve); });
-  nextTask()
-    .then(() => import('@xterm/xterm'))
-    .then(async ({ Terminal }) => {
-      await nextTask();
-      startPage({ Terminal, createTallyquibble, gameCode });
-    });
+  // The page starts in a task after this script's own, so that a slow
+  // phone's browser may paint and answer between them.
+  setTimeout(() => startPage({ createTallyquibble, gameCode }));
 }

@@ -1,30 +1,20 @@
 // @ts-check
 // What the player types reaches the game once, as text: every key and every
-// piece of text that lands in the terminal's field.
+// piece of text that lands in the console's field. A part of the page, from
+// activate to dispose.
 //
-// The terminal's text field is ours: its events are taken on the way down
-// and go no further, so xterm.js itself never reads a key. A key press with
-// a meaning of its own is sent at keydown, as a terminal sends it (an arrow
-// as its escape sequence, Ctrl-U as its control byte); printable characters
-// too, when the keyboard names them. Everything else (an input method, a
-// phone's keyboard, which names its keys "Unidentified", voice typing, a
-// paste) lands in the field as text and is sent from there once it is
-// committed, then the field is emptied. Where one key ends is the game's
-// decision, not the page's.
+// A key press with a meaning of its own is sent at keydown, as a terminal
+// sends it (an arrow as its escape sequence, Ctrl-U as its control byte;
+// keys.js); printable characters too, when the keyboard names them.
+// Everything else (an input method, a phone's keyboard, which names its keys
+// "Unidentified", voice typing, a paste) lands in the field as text and is
+// sent from there once it is committed, then the field is emptied. Where one
+// key ends is the game's decision, not the page's. A key pressed while the
+// screen itself has the focus (the player selected some of its text) goes
+// to the game too, and the focus back to the field, but for the copy of
+// what was selected.
 
-const ESC = '\x1b';
-const ENTER = '\r';
-const BACKSPACE = '\x7f';
-
-/** @type {Record<string, string>} */
-export const namedKeys = {
-  Enter: ENTER, Backspace: BACKSPACE, Escape: ESC,
-  ArrowUp: `${ESC}[A`, ArrowDown: `${ESC}[B`, ArrowRight: `${ESC}[C`, ArrowLeft: `${ESC}[D`,
-  Home: `${ESC}[H`, End: `${ESC}[F`, Insert: `${ESC}[2~`, Delete: `${ESC}[3~`,
-  PageUp: `${ESC}[5~`, PageDown: `${ESC}[6~`,
-  F1: `${ESC}OP`, F2: `${ESC}OQ`, F3: `${ESC}OR`, F4: `${ESC}OS`,
-  F6: `${ESC}[17~`, F7: `${ESC}[18~`, F8: `${ESC}[19~`, F9: `${ESC}[20~`, F10: `${ESC}[21~`,
-};
+import { BACKSPACE, ENTER, namedKeys } from './keys.js';
 
 // Ctrl with these letters stays the browser's (reload, find, paste, ...).
 const browserControlKeys = new Set(['f', 'l', 'n', 'p', 'q', 'r', 's', 't', 'v', 'w']);
@@ -47,15 +37,15 @@ export function textOfKey(event, hasSelection) {
 }
 
 /**
- * Sends what is typed into the terminal's field to `send`.
- * @param {import('@xterm/xterm').Terminal} term
- * @param {HTMLElement} host the terminal's element
- * @param {HTMLElement} composing shows what an input method holds
- * @param {(text: string) => void} send
+ * Sends what is typed into the console's field to `send`.
+ * @param {object} parts
+ * @param {HTMLTextAreaElement} parts.field the console's text field
+ * @param {HTMLElement} parts.screen the console's rows, focused while text of it is selected
+ * @param {HTMLElement} parts.composing shows what an input method holds
+ * @param {() => boolean} parts.hasSelection whether some of the screen is selected
+ * @param {(text: string) => void} parts.send
  */
-export function listenForTyping(term, host, composing, send) {
-  const field = /** @type {HTMLTextAreaElement} */ (term.textarea);
-
+export function typingField({ field, screen, composing, hasSelection, send }) {
   // A pasted line may end in CR LF: one Enter, not two.
   const sendFieldText = () => {
     const text = field.value.replace(/\r\n?/g, '\n');
@@ -64,18 +54,21 @@ export function listenForTyping(term, host, composing, send) {
     send(text);
   };
 
+  /** @param {KeyboardEvent} event */
+  function keydown(event) {
+    if (event.isComposing || event.keyCode === 229 || event.metaKey) return;
+    if (event.key === 'Tab') return;  // the game takes no Tab: it moves the focus on
+    const text = textOfKey(event, hasSelection());
+    if (text === null) return;
+    event.preventDefault();
+    if (event.target === screen) field.focus();
+    if (text === ENTER) sendFieldText();
+    send(text);
+  }
+
   /** @type {Record<string, (event: any) => void>} */
   const handlers = {
-    /** @param {KeyboardEvent} event */
-    keydown(event) {
-      if (event.isComposing || event.keyCode === 229 || event.metaKey) return;
-      if (event.key === 'Tab') return;  // the game takes no Tab: it moves the focus on
-      const text = textOfKey(event, term.hasSelection());
-      if (text === null) return;
-      event.preventDefault();
-      if (text === ENTER) sendFieldText();
-      send(text);
-    },
+    keydown,
     /** @param {InputEvent} event */
     beforeinput(event) {
       // A phone keyboard's Backspace on the empty field changes nothing
@@ -104,12 +97,17 @@ export function listenForTyping(term, host, composing, send) {
       sendFieldText();
     },
   };
-  for (const type of ['keydown', 'keypress', 'keyup', 'beforeinput', 'input',
-    'compositionstart', 'compositionupdate', 'compositionend', 'paste']) {
-    host.addEventListener(type, (event) => {
-      if (event.target !== field) return;
-      event.stopPropagation();
-      if (handlers[type]) handlers[type](event);
-    }, true);
-  }
+  const types = /** @type {(keyof typeof handlers)[]} */ (Object.keys(handlers));
+  /** @param {Event} event */
+  const onScreen = (event) => keydown(/** @type {KeyboardEvent} */ (event));
+  return {
+    activate() {
+      for (const type of types) field.addEventListener(type, handlers[type]);
+      screen.addEventListener('keydown', onScreen);
+    },
+    dispose() {
+      for (const type of types) field.removeEventListener(type, handlers[type]);
+      screen.removeEventListener('keydown', onScreen);
+    },
+  };
 }

@@ -1,29 +1,9 @@
 // The game's console in a web browser (and under Node, where the tests feed
 // it a script): the same behaviour as the Linux terminal build, on top of a
-// JavaScript terminal handed in as `Module.gameTerminal`. Keys are cut from
+// JavaScript terminal handed in as `Module.gameTerminal`, whose promise is
+// the GameTerminal interface in web/tallyquibble.d.ts. Keys are cut from
 // the typed bytes here, by the decoder every platform shares, so a key press
 // counts on the page exactly as on a terminal.
-//
-// The terminal object promises:
-//   takesEscapes        true on a screen (the page), false on a plain byte
-//                       stream (a pipe under Node)
-//   write(bytes)        shows a Uint8Array at once
-//   byte(kind, waitMs)  a promise of the next input byte, 0 to 255 (typed
-//                       text comes as UTF-8), or -1 at end of input. With
-//                       `waitMs` it settles with -2 when no byte came within
-//                       that many milliseconds; 0 asks only for a byte that
-//                       is already there. `kind` says what the game waits
-//                       for: "key", "pause" (any key will do, so a page may
-//                       offer a Continue button) or "line" (a name)
-//   echo(bytes, lineEnded)
-//                       on a screen only: shows a Uint8Array at once, the
-//                       echo of what the player typed (a key the game
-//                       echoes, a name being edited), which is the player's
-//                       own text and not the game's to tell; `lineEnded`
-//                       true with the echo of the Enter that answers the
-//                       wait for a line. The game alone decides what is
-//                       echoed (key_echo.hpp, line_editor.hpp), and every
-//                       echo comes this way, never through write
 //
 // On a screen the bytes of one key press arrive together, so a byte that
 // "follows at once" is one already queued. From a pipe every byte is a key
@@ -35,7 +15,12 @@
 // without a newline is on the screen before the key that answers it. No
 // stream of the standard library is used: their locales would be most of
 // the module the page downloads.
+//
+// The module also answers the page two questions, so that the page keeps no
+// copy of the game's own: how many cells a character takes (the table the
+// line editor steps by) and the banner on top of every screen.
 
+#include "console/screen.hpp"
 #include "input/character_cells.hpp"
 #include "input/kept_line.hpp"
 #include "platform/screen_escapes.hpp"
@@ -152,15 +137,50 @@ std::string read_edited_line() {
   });
 }
 
+// Where the game's text goes instead of the terminal while the banner is
+// taken down.
+std::string* taken_down = nullptr;
+
 }  // namespace
+
+extern "C" {
+
+// How many cells the page's console gives a character: the line editor's
+// own table, so the two never disagree.
+EMSCRIPTEN_KEEPALIVE int tallyquibble_cells_of(int code) { return input::cells_of(static_cast<char32_t>(code)); }
+
+// The banner on top of every screen, for the page's narrator to leave out:
+// what draw_header writes after its clear, taken down rather than shown.
+EMSCRIPTEN_KEEPALIVE const char* tallyquibble_banner() {
+  static std::string banner;
+  if (banner.empty()) {
+    std::string drawn;
+    taken_down = &drawn;
+    draw_header();
+    taken_down = nullptr;
+    const std::string_view clear = takes_escapes() ? platform::home_and_erase : "\f";
+    const std::size_t cleared = drawn.rfind(clear);
+    banner = cleared == std::string::npos ? drawn : drawn.substr(cleared + clear.size());
+  }
+  return banner.c_str();
+}
+
+}  // extern "C"
 
 namespace platform {
 
-// Nothing is held back: each piece is on the terminal as it is written.
 // The page hands the game its terminal before the module starts.
 void start_console() {}
 
-void write_text(std::string_view text) { terminal_write(text.data(), static_cast<int>(text.size())); }
+// Nothing is held back: each piece is on the terminal as it is written,
+// unless the banner is being taken down for the page.
+void write_text(std::string_view text) {
+  if (taken_down) {
+    taken_down->append(text);
+    return;
+  }
+  terminal_write(text.data(), static_cast<int>(text.size()));
+}
 
 void colour_console() {
   if (takes_escapes()) write_text(game_colour);

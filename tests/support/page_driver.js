@@ -59,10 +59,10 @@ async function openPage(browser) {
   return { page, problems };
 }
 
-// The terminal's rows as the DOM renderer shows them, trailing blanks off.
+// The console's rows as the page shows them, trailing blanks off.
 /** @returns {string[]} */
 function readScreenInPage() {
-  return [...document.querySelectorAll('.xterm-rows > div')]
+  return [...document.querySelectorAll('#terminal .row')]
     .map((row) => String(row.textContent).replace(/\u00a0/g, ' ').replace(/\s+$/, ''));
 }
 

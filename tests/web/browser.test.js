@@ -74,7 +74,7 @@ test('the page: title, language, the line on keys, an 80 by 25 terminal with foc
   const { page, problems } = await openGame();
   await waitForMenu(page);
   const facts = await page.evaluate(() => {
-    const rows = [...document.querySelectorAll('.xterm-rows > div')];
+    const rows = [...document.querySelectorAll('#terminal .row')];
     const box = /** @type {HTMLElement} */ (document.getElementById('terminal-box')).getBoundingClientRect();
     return {
       title: document.title,
@@ -127,7 +127,7 @@ test('the page: title, language, the line on keys, an 80 by 25 terminal with foc
 
   // Every cell of the menu is on blue, every character bright yellow
   // (a blank cell erased in the game colour carries only its background).
-  const cells = await page.evaluate(() => [...document.querySelectorAll('.xterm-rows > div')].slice(0, 8)
+  const cells = await page.evaluate(() => [...document.querySelectorAll('#terminal .row')].slice(0, 8)
     .flatMap((row) => [...row.querySelectorAll('span')])
     .map((span) => ({
       text: span.textContent,
@@ -137,12 +137,47 @@ test('the page: title, language, the line on keys, an 80 by 25 terminal with foc
     })));
   assert.ok(cells.some((cell) => String(cell.text).includes('Welcome to Tallyquibble')));
   for (const cell of cells) {
-    assert.match(cell.classes, /\bxterm-bg-4\b/, JSON.stringify(cell));
+    assert.match(cell.classes, /\bbg-blue\b/, JSON.stringify(cell));
     assert.equal(cell.background, 'rgb(0, 0, 128)', JSON.stringify(cell));
     if (String(cell.text).trim() === '') continue;
-    assert.match(cell.classes, /\bxterm-fg-11\b/, JSON.stringify(cell));
+    assert.match(cell.classes, /\bfg-bright-yellow\b/, JSON.stringify(cell));
     assert.equal(cell.colour, 'rgb(255, 255, 0)', JSON.stringify(cell));
   }
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// The screen is text: a drag with the mouse selects it, with the focus kept
+// in the console (no "Click to play"); the browser's find finds it; the
+// next key goes to the game and the field takes the focus back.
+test('a drag over the menu selects its text, which find finds too, and the next key is the game\'s', async () => {
+  const { page, problems } = await openGame();
+  await waitForMenu(page);
+  /** @param {number} row */
+  const rowBox = (row) => page.evaluate((index) => {
+    const box = /** @type {HTMLElement} */ (document.querySelectorAll('#terminal .row')[index]).getBoundingClientRect();
+    return { left: box.left, top: box.top, height: box.height };
+  }, row);
+  const first = await rowBox(1);
+  const last = await rowBox(5);
+  await page.mouse.move(first.left + 2, first.top + first.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(first.left + 200, last.top + last.height / 2, { steps: 8 });
+  await page.mouse.up();
+  const after = await page.evaluate(() => ({
+    selected: String(window.getSelection()),
+    notice: getComputedStyle(/** @type {HTMLElement} */ (document.getElementById('click-to-play'))).display,
+    focusInConsole: /** @type {HTMLElement} */ (document.getElementById('terminal-box')).contains(document.activeElement),
+    found: /** @type {any} */ (window).find('Find out how to play the game.'),
+  }));
+  assert.match(after.selected, /Welcome to Tallyquibble, by Mara and Teodor!/);
+  assert.match(after.selected, /What would you like to do\?/);
+  assert.equal(after.notice, 'none');
+  assert.ok(after.focusInConsole);
+  assert.equal(after.found, true);
+  await page.keyboard.type('1');
+  await waitForText(page, 'This is how you play the game!!!');
+  assert.ok(await page.evaluate(() => document.activeElement === document.querySelector('#terminal textarea')));
   assert.deepEqual(problems, []);
   await page.close();
 });
@@ -659,7 +694,7 @@ for (const { name, inputAfterEnd } of compositionOrders) {
 }
 
 // What the polite region holds: the lines of what the game wrote since the
-// last answer, never a border, never xterm.js's "Too much output".
+// last answer, never a border.
 /**
  * @param {Page} page
  * @param {string} expectedLine

@@ -6,55 +6,14 @@
 //
 //   node node_console.js <the game's .js> [<its .wasm>] [-- <the game's arguments>]
 //
-// The terminal is the one src/platform/web.cpp describes. The .wasm is
-// handed over as bytes: the same files the site serves, with no
+// The terminal is a GameTerminal (web/tallyquibble.d.ts), its input the
+// page's own queue (web/input_queue.js), ended with standard input. The
+// .wasm is handed over as bytes: the same files the site serves, with no
 // fetch under Node.
 'use strict';
 
 const fs = require('node:fs');
 const path = require('node:path');
-
-// Bytes of a stream, awaited one at a time: a pending promise while none
-// has arrived, -1 once the stream has ended, and -2 when a wait of
-// `waitMs` passed with none.
-/** @param {NodeJS.ReadableStream} stream */
-function byteSource(stream) {
-  /** @type {number[]} */
-  const queue = [];
-  let head = 0;
-  let ended = false;
-  /** @type {(() => void) | null} */
-  let wake = null;
-  const wakeReader = () => {
-    if (wake) wake();
-    wake = null;
-  };
-  stream.on('data', /** @param {Buffer} chunk */ (chunk) => {
-    for (const byte of chunk) queue.push(byte);
-    wakeReader();
-  });
-  stream.on('end', () => {
-    ended = true;
-    wakeReader();
-  });
-  /**
-   * @param {string} kind
-   * @param {number} [waitMs]
-   */
-  return async function nextByte(kind, waitMs) {
-    let timedOut = false;
-    const timer = waitMs === undefined ? undefined : setTimeout(() => {
-      timedOut = true;
-      wakeReader();
-    }, waitMs);
-    while (head === queue.length && !ended && !timedOut) {
-      await new Promise((resolve) => { wake = () => resolve(undefined); });
-    }
-    clearTimeout(timer);
-    if (head < queue.length) return queue[head++];
-    return ended ? -1 : -2;
-  };
-}
 
 // Blocking writes straight to the descriptor: everything written is out
 // before the game waits, and before the process ends.
@@ -78,13 +37,18 @@ function writeAll(fd, bytes) {
 /**
  * @param {NodeJS.ReadableStream} input
  * @param {number} outputFd
+ * @returns {Promise<import('../../web/tallyquibble.js').GameTerminal>}
  */
-function pipeTerminal(input, outputFd) {
+async function pipeTerminal(input, outputFd) {
+  /** @type {typeof import('../../web/input_queue.js')} */
+  const { inputQueue } = await import('../../web/input_queue.js');
+  const queue = inputQueue();
+  input.on('data', /** @param {Buffer} chunk */ (chunk) => queue.push(chunk));
+  input.on('end', () => queue.end());
   return {
     takesEscapes: false,
-    /** @param {Uint8Array} bytes */
     write: (bytes) => writeAll(outputFd, bytes),
-    byte: byteSource(input),
+    byte: (kind, waitMs) => queue.next(waitMs),
   };
 }
 
@@ -112,7 +76,7 @@ async function main() {
   const wasmPath = wasmFile ? path.resolve(wasmFile) : gamePath.replace(/\.js$/, '.wasm');
   const createTallyquibble = require(gamePath);
   const game = await createTallyquibble({
-    gameTerminal: pipeTerminal(process.stdin, 1),
+    gameTerminal: await pipeTerminal(process.stdin, 1),
     wasmBinary: fs.readFileSync(wasmPath),
   });
   // main either returns (Quit) or calls exit() (end of input); the

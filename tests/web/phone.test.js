@@ -89,19 +89,19 @@ function measureInPage() {
   const rect = (element) => /** @type {DOMRect} */ (element.getBoundingClientRect().toJSON());
   /** @param {string} selector */
   const find = (selector) => /** @type {HTMLElement} */ (document.querySelector(selector));
-  const rows = [...document.querySelectorAll('.xterm-rows > div')];
+  const rows = [...document.querySelectorAll('#terminal .row')];
   const padShown = getComputedStyle(find('#pad')).display !== 'none';
   return {
     innerWidth: window.innerWidth,
     innerHeight: window.innerHeight,
     pageWidth: document.documentElement.scrollWidth,
-    fontSize: parseFloat(getComputedStyle(find('.xterm-rows')).fontSize),
+    fontSize: parseFloat(getComputedStyle(find('#terminal .screen')).fontSize),
     columns: String(rows[0].textContent).length,
     rowCount: rows.length,
     boxRows: rows.slice(0, 8).map((row) => String(row.textContent).replace(/\u00a0/g, ' ').trimEnd()),
     boxTop: rect(rows[0]).top,
     boxBottom: rect(rows[7]).bottom,
-    screen: rect(find('.xterm-screen')),
+    screen: rect(find('#terminal .screen')),
     padShown,
     help: getComputedStyle(find('#how-to-play')).display === 'none' ? ''
       : find('#how-to-play').innerText.replace(/\s+/g, ' '),

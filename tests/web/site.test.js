@@ -130,21 +130,30 @@ for (const [missing, said] of [
   });
 }
 
-test('the content policy allows scripts only from the site, and WebAssembly', async () => {
+test('the content policy allows scripts and styles only from the site, and WebAssembly', async () => {
   const policy = indexHtml.match(/<meta http-equiv="Content-Security-Policy" content="([^"]+)">/);
   assert.ok(policy, 'no Content-Security-Policy');
   const directives = new Map(policy[1].split(';').map((part) => part.trim().split(/\s+/))
     .map(([name, ...values]) => [name, values]));
   assert.deepEqual(directives.get('script-src'), ["'self'", "'wasm-unsafe-eval'"]);
+  assert.deepEqual(directives.get('style-src'), ["'self'"]);
   assert.deepEqual(directives.get('default-src'), ["'self'"]);
   assert.deepEqual(directives.get('object-src'), ["'none'"]);
   // It comes before anything it governs.
   assert.ok(indexHtml.indexOf('Content-Security-Policy') < indexHtml.search(/<(script|link)\b/));
 });
 
-test('under the policy the game plays, and a script put into the page is refused', async () => {
-  const { page, problems } = await harness.openSite();
+test('under the policy the game plays, with nothing of its own refused, and a script or style put into the page is refused', async () => {
+  const { page, problems } = await harness.openSite({
+    prepare: (opening) => opening.evaluateOnNewDocument(() => {
+      /** @type {any} */ (window).ownViolations = [];
+      document.addEventListener('securitypolicyviolation',
+        (event) => /** @type {any} */ (window).ownViolations.push(event.effectiveDirective));
+    }).then(() => {}),
+  });
   await driver.waitForMenu(page);
+  // The page drew and sized its console with no inline style of its own.
+  assert.deepEqual(await page.evaluate(() => /** @type {any} */ (window).ownViolations), []);
   const refused = await page.evaluate(async () => {
     /** @type {string[]} */
     const violations = [];
@@ -152,6 +161,9 @@ test('under the policy the game plays, and a script put into the page is refused
     const inline = document.createElement('script');
     inline.textContent = 'document.body.dataset.injected = "ran";';
     document.body.append(inline);
+    const style = document.createElement('style');
+    style.textContent = 'body { display: none; }';
+    document.head.append(style);
     // Code made of a string, by the page's own code (a task of the page's,
     // not this evaluation, which the browser's tools may run as they like).
     const evaluated = await new Promise((resolve) => setTimeout(() => {
@@ -169,8 +181,12 @@ test('under the policy the game plays, and a script put into the page is refused
   assert.equal(refused.evaluated, false);
   assert.ok(refused.violations.includes('script-src-elem'), refused.violations.join(' '));
   assert.ok(refused.violations.includes('EvalError'), refused.violations.join(' '));
+  assert.ok(refused.violations.includes('style-src-elem'), refused.violations.join(' '));
   await page.keyboard.type('1');
   await driver.waitForText(page, 'This is how you play the game!!!');
+  assert.deepEqual(await page.evaluate(() => /** @type {any} */ (window).ownViolations
+    .filter((/** @type {string} */ directive) => directive !== 'script-src-elem' && directive !== 'style-src-elem'
+      && directive !== 'script-src')), []);
   // The page's own problems only: what the test put in was refused, which a
   // browser reports as an error of the page's.
   assert.deepEqual(problems.filter((problem) => !problem.includes('Content Security Policy')), []);
