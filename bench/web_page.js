@@ -47,7 +47,7 @@ function weigh(title, files, goal) {
 }
 
 function pageWeight() {
-  weigh('Critical path: what the first frame needs', criticalFiles, '   (goal: at most 90 KB gzip)');
+  weigh('Critical path: what the first frame needs', criticalFiles, '   (goal: at most 40 KB gzip)');
   weigh('Apart: the service worker, the manifest and the icons', apartFiles, '');
 }
 
@@ -96,7 +96,7 @@ async function slowPhone(browser, origin) {
     repeat.push(await loadToTitle(again, origin, true));
     await context.close();
   }
-  report('Fast 3G and 4x CPU slowdown, cold, navigation to the first title frame', cold, 'at most 2.5 s');
+  report('Fast 3G and 4x CPU slowdown, cold, navigation to the first title frame', cold, 'at most 2.2 s');
   report('Fast 3G and 4x CPU slowdown, repeat visit (service worker)', repeat, 'at most 2 s');
 }
 
@@ -110,11 +110,11 @@ async function timeToTitle(browser, origin) {
     times.push(await loadToTitle(await context.newPage(), origin, false));
     await context.close();
   }
-  report(`Quiet desk, cold (${loads} loads), navigation to the first title frame`, times, 'at most 0.6 s');
+  report(`Quiet desk, cold (${loads} loads), navigation to the first title frame`, times, 'at most 0.8 s');
 }
 
 // Chromium's own count of the page's main-thread work while the game waits
-// for a key at the menu: as a player leaves it (the terminal focused), and
+// for a key at the menu: as a player leaves it (the console focused), and
 // with the focus elsewhere, which shows what the focused text field's caret
 // blink costs on its own.
 async function cpuAtMenu(browser, origin) {
@@ -123,14 +123,14 @@ async function cpuAtMenu(browser, origin) {
   await driver.waitForText(page, '(3) Quit');
   await new Promise((resolve) => setTimeout(resolve, 1000));  // the service worker's first fill settles
   const ms = (before, after, name) => ((after[name] - before[name]) * 1000).toFixed(2);
-  for (const focus of ['terminal focused', 'focus elsewhere']) {
+  for (const focus of ['console focused', 'focus elsewhere']) {
     if (focus === 'focus elsewhere') await page.evaluate(() => document.activeElement.blur());
     const before = await page.metrics();
     await new Promise((resolve) => setTimeout(resolve, idleSeconds * 1000));
     const after = await page.metrics();
     console.log(`CPU of the page during ${idleSeconds} s at the menu, ${focus}: ` +
       `TaskDuration ${ms(before, after, 'TaskDuration')} ms, ScriptDuration ${ms(before, after, 'ScriptDuration')} ms ` +
-      '(goal: under 20 ms)');
+      '(goal: under 10 ms)');
   }
   await page.close();
 }

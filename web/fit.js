@@ -18,14 +18,16 @@ export const comfortableFont = 10.5;
 /**
  * A cell's size per px of text before the console's cells can be measured:
  * page.css's --cell-width (about the font's advance) and --cell-height (the
- * rows' line height), the one place they are given.
+ * rows' line height), the one place they are given; null before the style
+ * has come.
  * @param {Element} root
  */
 export function estimatedCellPerFontPixel(root) {
   const style = getComputedStyle(root);
   /** @param {string} name */
   const figure = (name) => Number.parseFloat(style.getPropertyValue(name));
-  return { width: figure('--cell-width') || 0.6, height: figure('--cell-height') || 1.17 };
+  const cell = { width: figure('--cell-width'), height: figure('--cell-height') };
+  return cell.width > 0 && cell.height > 0 ? cell : null;
 }
 
 /**

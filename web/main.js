@@ -7,7 +7,9 @@
 // seed. The site's script (site.js) starts it with the game's module
 // factory and its compiled code.
 
-import { chooseFit, estimatedCellPerFontPixel, fitToScreen, layoutFor, widestColumns } from './fit.js';
+import {
+  chooseFit, estimatedCellPerFontPixel, fitToScreen, largestFont, layoutFor, smallestFont, widestColumns,
+} from './fit.js';
 import { inputQueue } from './input_queue.js';
 import { narrator } from './narrator.js';
 import { screenTerminal } from './game_terminal.js';
@@ -30,17 +32,19 @@ const element = (id) => /** @type {HTMLElement} */ (document.getElementById(id))
 
 /**
  * The console's first size, about the one the fit will give it, so that the
- * fit seldom draws it again: on a touch screen held upright the width
- * decides, and the room page.css keeps for it is that width; elsewhere, and
- * with no room laid out, at its widest.
+ * fit seldom draws it again and the page never starts wider than the
+ * screen (a phone would zoom it out): the room page.css keeps for it is as
+ * wide as the fit will make it. On a touch screen held upright that width
+ * decides the columns too; elsewhere it is 80 columns wide. With no room
+ * laid out or no estimate of a cell, at its widest.
  * @param {{ touch: boolean, width: number, height: number, roomWidth: number,
- *   cell: { width: number, height: number } }} screen the window's size, the room's width, a cell per px of text
+ *   cell: { width: number, height: number } | null }} screen the window's size, the room's width, a cell per px of text
  */
 export function firstConsoleSize({ touch, width, height, roomWidth, cell }) {
-  const upright = layoutFor(touch, width, height) === 'under';
-  return upright && roomWidth > 0
-    ? chooseFit({ width: roomWidth, height: Infinity }, cell)
-    : { columns: widestColumns, fontSize: 16 };
+  if (roomWidth <= 0 || !cell) return { columns: widestColumns, fontSize: 16 };
+  if (layoutFor(touch, width, height) === 'under') return chooseFit({ width: roomWidth, height: Infinity }, cell);
+  const size = Math.floor((roomWidth / (widestColumns * cell.width)) * 4) / 4;
+  return { columns: widestColumns, fontSize: Math.min(largestFont, Math.max(smallestFont, size)) };
 }
 
 /**
@@ -95,6 +99,8 @@ function focusOnPress(screen, host) {
   };
 }
 
+const nextTask = () => new Promise((resolve) => { setTimeout(resolve); });
+
 /** @param {any} error */
 function exitStatus(error) {
   if (error && error.name === 'ExitStatus') return error.status;
@@ -102,9 +108,8 @@ function exitStatus(error) {
 }
 
 /**
- * Makes the console and its parts, then, in a later task (the browser may
- * paint and answer between), starts a first game; done once it is asked
- * for. Gives what ends the page's parts.
+ * Makes the console and its parts, then starts a first game; done once it
+ * is asked for. Gives what ends the page's parts.
  * @param {GameParts} parts
  */
 export async function startPage({ createTallyquibble, gameCode }) {
@@ -125,7 +130,6 @@ export async function startPage({ createTallyquibble, gameCode }) {
     tell,
     fit,
   ];
-  for (const part of parts) part.activate();
   let answers = 0;
   let offlineAsked = false;
 
@@ -196,8 +200,13 @@ export async function startPage({ createTallyquibble, gameCode }) {
     playAgain.focus();
   }
 
+  // The console made, its parts started (the fit lays the page out), and
+  // the first game begun, each in a task of its own: a slow phone's browser
+  // may paint and answer between them.
+  await nextTask();
+  for (const part of parts) part.activate();
   playAgain.addEventListener('click', play);
-  await new Promise((resolve) => { setTimeout(resolve); });
+  await nextTask();
   play();
   return () => {
     playAgain.removeEventListener('click', play);

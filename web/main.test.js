@@ -441,24 +441,29 @@ test('main: the offline copy is asked for once, at the first game\'s first wait,
 
 // The console is made at about the size the fit gives it: on a touch
 // screen held upright, the columns and text the kept room's width allows
-// (cells of 0.6 by 1.17 px per px of text); otherwise at its widest.
+// (cells of 0.6 by 1.17 px per px of text); elsewhere 80 columns in that
+// width; with no room or no estimate, at its widest.
 const firstSizeCases = [
   { name: 'upright on a touch screen, 396 px of room', touch: true, viewport: { width: 412, height: 823 },
     roomWidth: 396, made: { columns: 62, fontSize: 10.5 } },
   { name: 'upright on a touch screen, 344 px of room', touch: true, viewport: { width: 360, height: 640 },
     roomWidth: 344, made: { columns: 56, fontSize: 10 } },
-  { name: 'sideways on a touch screen', touch: true, viewport: { width: 823, height: 412 },
-    roomWidth: 400, made: { columns: 80, fontSize: 16 } },
-  { name: 'at a desk', touch: false, viewport: { width: 1000, height: 726 },
-    roomWidth: 958, made: { columns: 80, fontSize: 16 } },
+  { name: 'sideways on a touch screen: 80 columns, never below the smallest text', touch: true,
+    viewport: { width: 823, height: 412 }, roomWidth: 400, made: { columns: 80, fontSize: 10 } },
+  { name: 'at a desk: 80 columns in the text the room was kept for', touch: false, viewport: { width: 1000, height: 726 },
+    roomWidth: 958, made: { columns: 80, fontSize: 19.75 } },
+  { name: 'on a huge screen: never above the largest text', touch: false, viewport: { width: 3000, height: 2000 },
+    roomWidth: 2800, made: { columns: 80, fontSize: 26 } },
   { name: 'upright on a touch screen with no room laid out', touch: true, viewport: { width: 412, height: 823 },
     roomWidth: 0, made: { columns: 80, fontSize: 16 } },
+  { name: 'upright on a touch screen before the style has come', touch: true, viewport: { width: 412, height: 823 },
+    roomWidth: 396, cell: null, made: { columns: 80, fontSize: 16 } },
 ];
 
 const { firstConsoleSize } = await import(pathToFileURL(path.join(site, 'main.js')).href);
-for (const { name, touch, viewport, roomWidth, made } of firstSizeCases) {
+for (const { name, touch, viewport, roomWidth, cell = { width: 0.6, height: 1.17 }, made } of firstSizeCases) {
   test(`main: the console's first size, ${name}`, () => {
-    assert.deepEqual(firstConsoleSize({ touch, ...viewport, roomWidth, cell: { width: 0.6, height: 1.17 } }), made);
+    assert.deepEqual(firstConsoleSize({ touch, ...viewport, roomWidth, cell }), made);
   });
 }
 

@@ -391,9 +391,13 @@ export function pageConsole(host, { columns, fontSize }) {
     caretShownAt = caret;
   }
 
+  // The grid's size, through the style's own properties (no inline style
+  // that a content policy would refuse).
   let size = fontSize;
   const setFontSize = () => host.style.setProperty('--font-size', `${size}px`);
+  const setColumns = () => host.style.setProperty('--columns', String(model.columns));
   setFontSize();
+  setColumns();
   draw();
 
   return {
@@ -413,6 +417,7 @@ export function pageConsole(host, { columns, fontSize }) {
     /** @param {number} count */
     resize(count) {
       model.resize(count);
+      setColumns();
       draw();
     },
     /** @param {(code: number) => number} cellsOf the game's cells of a character */
