@@ -127,12 +127,13 @@ async function startPage({ play, code = Promise.resolve(gameCode), touch = false
   console.error = (...args) => logged.push(args);
   starts += 1;
   const { startPage: start } = await import(`${pathToFileURL(path.join(site, 'main.js')).href}?start=${starts}`);
-  await start({ createTallyquibble, gameCode: code });
+  const dispose = await start({ createTallyquibble, gameCode: code });
   const host = page.byId('terminal');
   const field = /** @type {HTMLTextAreaElement} */ (host.querySelector('textarea'));
   return {
     page,
     field,
+    dispose,
     /** The console's rows, trailing blanks off. */
     rows: () => [...host.querySelectorAll('.row')].map((row) => String(row.textContent).trimEnd()),
     fontSize: () => host.style.getPropertyValue('--font-size'),
@@ -472,6 +473,29 @@ test('main: the game\'s banner is left out of what the narrator tells', async ()
   try {
     await until(() => page.waitsFor() === 'key', 'the wait for a key');
     assert.deepEqual([...page.byId('spoken').children].map((p) => p.textContent), ['Pick:']);
+  } finally {
+    await page.close();
+  }
+});
+
+test('main: once the page\'s parts are ended, a click, a press on the notice and a tap do nothing', async () => {
+  const game = scriptedGame([['key', '']]);
+  const page = await startPage({ play: game.play });
+  try {
+    await until(() => page.waitsFor() === 'key', 'the wait for a key');
+    page.dispose();
+    const { document, MouseEvent } = page.page.window;
+    for (const [id, type] of [['terminal', 'click'], ['click-to-play', 'mousedown'], ['show-keyboard', 'click']]) {
+      page.field.blur();
+      const event = new MouseEvent(type, { bubbles: true, cancelable: true });
+      page.byId(id).dispatchEvent(event);
+      assert.notEqual(document.activeElement, page.field, id);
+      assert.equal(event.defaultPrevented, false, id);
+    }
+    page.tap('#pad [data-key="3"]');
+    page.press('4');
+    await new Promise((resolve) => setImmediate(resolve));
+    assert.deepEqual(game.read, []);
   } finally {
     await page.close();
   }

@@ -8,7 +8,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openPage } from '../tests/web/page_dom.mjs';
 import { padKeys } from './pad.js';
-import { fitToScreen } from './fit.js';
+import { estimatedCellPerFontPixel, fitToScreen } from './fit.js';
 import { typingField } from './typing.js';
 import { narrator } from './narrator.js';
 import { pageConsole } from './page_console.js';
@@ -172,6 +172,14 @@ test('fit: a resize or a turned screen refits once, at the next frame, and again
   page.window.dispatchEvent(new page.window.Event('resize'));
   touch.dispatchEvent(new Event('change'));
   assert.equal(page.framesAsked, 0);
+}));
+
+test('fit: the first estimate of a cell is the style\'s, and none before the style has come', () => onPage((page) => {
+  const root = page.document.documentElement;
+  assert.equal(estimatedCellPerFontPixel(root), null);
+  root.style.setProperty('--cell-width', '0.6');
+  root.style.setProperty('--cell-height', '1.17');
+  assert.deepEqual(estimatedCellPerFontPixel(root), { width: 0.6, height: 1.17 });
 }));
 
 // --- The typing field --------------------------------------------------------
