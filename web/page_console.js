@@ -56,6 +56,8 @@ export class ScreenModel {
     /** Rows changed since the view last drew them. */
     /** @type {Set<number>} */
     this.changed = new Set();
+    /** @type {Map<string, Cell>} */
+    this.blanks = new Map();
     this.colour = { fg: '', bg: '' };
     this.reverseWrap = false;
     this.row = 0;
@@ -80,8 +82,15 @@ export class ScreenModel {
   }
 
   /** @returns {Cell} */
+  // Cells are never changed, only replaced: one blank of each colour does.
   blank() {
-    return { text: ' ', cells: 1, style: this.colour.bg };
+    const { bg } = this.colour;
+    let blank = this.blanks.get(bg);
+    if (!blank) {
+      blank = Object.freeze({ text: ' ', cells: 1, style: bg });
+      this.blanks.set(bg, blank);
+    }
+    return blank;
   }
 
   blankRow() {
@@ -174,7 +183,8 @@ export class ScreenModel {
     }
     if (column < 0) return;
     if (this.grid[row][column].cells === 0) column -= 1;
-    this.grid[row][column].text += mark;
+    const cell = this.grid[row][column];
+    this.grid[row][column] = { ...cell, text: cell.text + mark };
     this.changed.add(row);
   }
 
@@ -331,24 +341,33 @@ function drawRow(element, line, caret) {
   /** @type {HTMLElement | null} */
   let run = null;
   let runStyle = '';
+  // A run's ASCII is one text node, not one a cell.
+  let text = '';
+  const flushText = () => {
+    if (run && text !== '') run.append(text);
+    text = '';
+  };
   line.forEach((cell, column) => {
     if (cell.cells === 0 && cell.text === '') return;
     const style = column === caret ? `${cell.style} caret` : cell.style;
     if (!run || style !== runStyle) {
+      flushText();
       run = document.createElement('span');
       if (style.trim() !== '') run.className = style.trim();
       runStyle = style;
       runs.push(run);
     }
     if (cell.text.charCodeAt(0) < 0x80 && cell.text.length === 1) {
-      run.append(cell.text);
+      text += cell.text;
     } else {
+      flushText();
       const box = document.createElement('span');
       box.className = `cells-${cell.cells}`;
       box.textContent = cell.text;
       run.append(box);
     }
   });
+  flushText();
   element.replaceChildren(...runs);
 }
 
