@@ -40,7 +40,7 @@ const sequences = {
 const isBlank = (cell) => cell.text === ' ' && !cell.style.includes('fg-');
 
 // The screen as cells, with no DOM: what each byte does to it.
-export class ScreenModel {
+class ScreenModel {
   /**
    * @param {number} columns
    * @param {(code: number) => number} [cellsOf] the game's cells of a character beyond ASCII
@@ -293,7 +293,7 @@ export class ScreenModel {
  * escape sequence held until it is whole.
  * @param {ScreenModel} screen
  */
-export function byteReader(screen) {
+function byteReader(screen) {
   const decoder = new TextDecoder();
   let pendingEscape = '';
   /** @param {string} character */
