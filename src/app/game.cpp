@@ -8,6 +8,7 @@
 #include "rules/arithmetic.hpp"
 #include "rules/display.hpp"
 #include "rules/move_entry.hpp"
+#include "text/translation.hpp"
 
 namespace {
 
@@ -15,7 +16,7 @@ int read_starting_digit() {
   for (;;) {
     const int digit = read_answer_key() - '0';
     if (digit >= 0 && digit <= 9) return digit;
-    out::line("Invalid Number! Enter a valid number:");
+    out::line(text::say("Invalid Number! Enter a valid number:"));
   }
 }
 
@@ -24,13 +25,17 @@ void announce_turn(bool player_one_to_move, const std::string& player_one_name,
                    const std::string& player_two_side) {
   const std::string& name = player_one_to_move ? player_one_name : player_two_name;
   const std::string& side = player_one_to_move ? player_one_side : player_two_side;
-  out::line(name, ", it's your turn and you're trying to make it ", side, "!");
+  if (side == "even") {
+    out::line(text::say("{0}, it's your turn and you're trying to make it even!", name));
+  } else {
+    out::line(text::say("{0}, it's your turn and you're trying to make it odd!", name));
+  }
 }
 
 void show_position(double current_number, const NumberPool& pool) {
-  out::line("The current number is: ", format_number(current_number));
-  out::line(is_even_value(current_number) ? "The number is even." : "The number is odd.");
-  out::text("The available choices are: ");
+  out::line(text::say("The current number is: {0}", format_number(current_number)));
+  out::line(is_even_value(current_number) ? text::say("The number is even.") : text::say("The number is odd."));
+  out::text(text::say("The available choices are: "));
   print_available(pool);
   out::line();
 }
@@ -79,9 +84,9 @@ void play_game(NumberPool& pool, double& current_number, double& previous_number
   show_welcome(player_one_name, player_two_name, player_one_side, player_two_side);
   draw_header();
 
-  out::text("The available choices are: ");
+  out::text(text::say("The available choices are: "));
   print_available(pool);
-  out::text(player_one_name, ", please enter a number to start: ");
+  out::text(text::say("{0}, please enter a number to start: ", player_one_name));
   last_digit = read_starting_digit();
   mark_used(pool, last_digit);
   draw_header();
@@ -112,13 +117,13 @@ void play_game(NumberPool& pool, double& current_number, double& previous_number
 void show_final_result(double final_number, bool player_one_even,
                        const std::string& player_one_name, const std::string& player_two_name) {
   draw_header();
-  out::line("The final number is ", format_number(final_number), ".");
+  out::line(text::say("The final number is {0}.", format_number(final_number)));
   const bool even = is_even_value(final_number);
-  out::line(even ? "The final number is even." : "The final number is odd.");
+  out::line(even ? text::say("The final number is even.") : text::say("The final number is odd."));
   if (even == player_one_even) {
-    out::line(player_one_name, " is the winner!");
+    out::line(text::say("{0} is the winner!", player_one_name));
   } else {
-    out::line(player_two_name, " is the Winner!");
+    out::line(text::say("{0} is the Winner!", player_two_name));
   }
   pause_screen();
   clear_screen();

@@ -8,6 +8,8 @@
 #include "console/title.hpp"
 #include "console/text_output.hpp"
 #include "platform/platform.hpp"
+#include "text/language.hpp"
+#include "text/translation.hpp"
 
 #include <cstdlib>
 #include <ctime>
@@ -45,6 +47,9 @@ int answer(const LaunchDecision& decision) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The help and the refusals are in the player's language too.
+  text::use_language(text::chosen_catalog(platform::language_wish(), text::catalog_names()),
+                     platform::screen_text);
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   const LaunchDecision decision = decide_launch(arguments, slash_question_is_help);
   if (decision.launch != Launch::play) return answer(decision);

@@ -8,32 +8,42 @@
 #include "console/title.hpp"
 #include "console/text_output.hpp"
 #include "rules/pool.hpp"
+#include "text/layout.hpp"
+#include "text/translation.hpp"
 
 #include <string>
 
 namespace {
 
-constexpr const char* menu_lines[] = {
-    "********************************************************",
-    "* Welcome to Tallyquibble, by Mara and Teodor!         *",
-    "*                                                      *",
-    "* What would you like to do?                           *",
-    "*\t(1) Find out how to play the game.             *",
-    "*\t(2) Play the game.                             *",
-    "*\t(3) Quit                                       *",
-    "********************************************************",
-};
+constexpr std::string_view box_border = "********************************************************";
+constexpr std::string_view empty_box_line = "*                                                      *";
+
+// The box is laid out by cells around each language's words, so its right
+// edge stands straight in every one of them.
+void show_menu_box() {
+  using text::box_line;
+  using text::translated;
+  out::line(box_border);
+  out::line(text::on_screen(box_line("* ", text::filled(translated("Welcome to {0}, by {1} and {2}!"),
+                                                        {"Tallyquibble", "Mara", "Teodor"}))));
+  out::line(empty_box_line);
+  out::line(text::on_screen(box_line("* ", translated("What would you like to do?"))));
+  out::line(text::on_screen(box_line("*\t", translated("(1) Find out how to play the game."))));
+  out::line(text::on_screen(box_line("*\t", translated("(2) Play the game."))));
+  out::line(text::on_screen(box_line("*\t", translated("(3) Quit"))));
+  out::line(box_border);
+}
 
 enum MenuChoice { instructions_choice = 1, play_choice = 2, quit_choice = 3 };
 
 }  // namespace
 
 int show_main_menu() {
-  for (const char* line : menu_lines) out::line(line);
+  show_menu_box();
   for (;;) {
     const int choice = read_answer_key() - '0';
     if (choice >= instructions_choice && choice <= quit_choice) return choice;
-    out::text("That is not a valid choice!  Pick again: ");
+    out::text(text::say("That is not a valid choice!  Pick again: "));
   }
 }
 

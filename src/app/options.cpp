@@ -2,6 +2,8 @@
 
 #include "app/options.hpp"
 
+#include "text/translation.hpp"
+
 #include <algorithm>
 #include <iterator>
 
@@ -30,29 +32,30 @@ LaunchDecision decide_launch(std::span<const std::string_view> arguments, bool s
   return {meaning(options.front(), slash_question_is_help), {}};
 }
 
+// The options' column is the same in every language; what they do is not.
 std::string usage_text(bool slash_question_is_help, Manual manual) {
-  std::string text =
-      "Usage: tallyquibble [--help | --version]\n"
-      "\n"
-      "Tallyquibble, a game of numbers for one or two players. Two sides, even and\n"
-      "odd, spend the digits 0 to 9 with + - * / on a running number; the parity of\n"
-      "the final number decides the winner. One player can play The Monkey at three\n"
-      "levels. Started without arguments, the game begins.\n"
-      "\n"
-      "  -h, --help     print this help and exit\n";
-  if (slash_question_is_help) text += "  /?             the same\n";
-  text +=
-      "  -V, --version  print the version and exit\n"
-      "\n";
-  text += manual == Manual::man_page ? "The manual: man 6 tallyquibble\n"
-                                     : "How to play: README.txt, beside tallyquibble.exe\n";
-  return text;
+  using text::say;
+  std::string usage = say("Usage: {0} [--help | --version]", "tallyquibble") + "\n\n";
+  // TRANSLATORS: keep every line of the help within 80 cells.
+  usage += say("Tallyquibble, a game of numbers for one or two players. Two sides, even and\n"
+               "odd, spend the digits 0 to 9 with + - * / on a running number; the parity of\n"
+               "the final number decides the winner. One player can play The Monkey at three\n"
+               "levels. Started without arguments, the game begins.") +
+           "\n\n";
+  usage += "  -h, --help     " + say("print this help and exit") + "\n";
+  if (slash_question_is_help) usage += "  /?             " + say("the same") + "\n";
+  usage += "  -V, --version  " + say("print the version and exit") + "\n\n";
+  usage += manual == Manual::man_page ? say("The manual: {0}", "man 6 tallyquibble")
+                                      : say("How to play: {0}, beside {1}", "README.txt", "tallyquibble.exe");
+  return usage + "\n";
 }
 
 std::string version_text(std::string_view version) { return "tallyquibble " + std::string(version) + "\n"; }
 
+// The argument is shown as it was typed, in whatever set it was typed in.
 std::string refusal_text(std::string_view argument, bool operand) {
   const bool option = !operand && argument.size() > 1 && argument.front() == '-';
-  return "tallyquibble: " + std::string(option ? "unknown option '" : "unexpected argument '") +
-         std::string(argument) + "'\nTry 'tallyquibble --help'.\n";
+  const std::string refusal =
+      option ? text::say("unknown option '{0}'", argument) : text::say("unexpected argument '{0}'", argument);
+  return "tallyquibble: " + refusal + "\n" + text::say("Try '{0}'.", "tallyquibble --help") + "\n";
 }

@@ -17,6 +17,7 @@
 
 namespace input {
 
+// The English message; the game hands in the one of the player's language.
 inline constexpr std::string_view pause_message = "Press any key to continue . . . ";
 
 // Only a printable ASCII key is shown: an escape sequence or a control byte
@@ -26,8 +27,8 @@ constexpr bool echoes_key(int code) { return is_printable_ascii(code); }
 // Writes the press-any-key message, waits for one key, not echoed, and ends
 // the line.
 template <typename KeyWait, typename Write>
-void pause_for_any_key(KeyWait wait_for_key, Write write) {
-  write(pause_message);
+void pause_for_any_key(KeyWait wait_for_key, Write write, std::string_view message = pause_message) {
+  write(message);
   wait_for_key();
   write(std::string_view("\n"));
 }

@@ -5,6 +5,7 @@
 #include "console/text_output.hpp"
 #include "rules/arithmetic.hpp"
 #include "rules/display.hpp"
+#include "text/translation.hpp"
 
 #include <cstdlib>
 
@@ -17,8 +18,9 @@ void show_recap(double previous_number, char last_operator, int last_digit, doub
 }
 
 void show_move(double previous_number, const MonkeyMove& move, double current_number) {
-  out::line("It is the Monkey's turn!");
-  out::line("The Monkey chooses: ", move.operator_character, move.digit);
+  out::line(text::say("It is the Monkey's turn!"));
+  const std::string chosen = move.operator_character + std::to_string(move.digit);
+  out::line(text::say("The Monkey chooses: {0}", chosen));
   out::line(format_equation(previous_number, move.operator_character, move.digit, current_number));
 }
 

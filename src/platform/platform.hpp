@@ -7,6 +7,7 @@
 // screen to someone else (colour, clear) first puts on the screen whatever
 // the game wrote, so it is there before the wait begins.
 
+#include "input/key_echo.hpp"
 #include "input/text_encoding.hpp"
 
 #include <string>
@@ -33,11 +34,11 @@ void colour_console();
 // Blanks the screen and puts the cursor in the top-left corner.
 void clear_console();
 
-// Puts a press-any-key message on the screen (the game's own, or on the
-// Windows console the one the shell's PAUSE writes), waits for one key (not
-// echoed) and ends the line. At end of input the program ends instead, as
-// read_key says.
-void pause_console();
+// Puts a press-any-key message on the screen (the game's own, `message`,
+// already in the screen's character set; or on the Windows console the one
+// the shell's PAUSE writes), waits for one key (not echoed) and ends the
+// line. At end of input the program ends instead, as read_key says.
+void pause_console(std::string_view message = input::pause_message);
 
 // Reads one key without waiting for Enter and echoes it by key_echo.hpp's
 // rule. Returns its code, 0 to 255, as key_decoder.hpp gives it (a key of
@@ -64,5 +65,24 @@ input::TextEncoding input_encoding();
 
 // Waits the given number of milliseconds.
 void sleep_ms(int milliseconds);
+
+// What the player's system says about the language they read, as it says
+// it; the game picks its catalog from it (text/language.hpp). On Linux and
+// macOS: LANGUAGE, and the first of LC_ALL, LC_MESSAGES and LANG that is
+// set. On Windows: LANGUAGE when set, else the user's interface languages,
+// most wanted first. On the page: the languages the page hands in.
+struct LanguageWish {
+  std::string language_list;  // "pt_BR:pt", "de-DE:en-US"; may be empty
+  std::string locale;         // "de_DE.UTF-8", "C"; may be empty
+};
+LanguageWish language_wish();
+
+// A translated text, given in UTF-8, as the screen shows it. A pipe, a
+// file and the page take UTF-8 as it is. A terminal in another character
+// set (ISO 8859-1, KOI8-R) gets it in that set, each character the set
+// lacks as iconv's transliteration gives it, never as broken bytes. The
+// Windows console is made to take UTF-8 for the rest of the run, whatever
+// its code page, and gets it as it is.
+std::string screen_text(std::string_view utf8);
 
 }  // namespace platform

@@ -66,8 +66,8 @@ void clear_console() {
   flush_output();
 }
 
-void pause_console() {
-  input::pause_for_any_key(await_key, write_text);
+void pause_console(std::string_view message) {
+  input::pause_for_any_key(await_key, write_text, message);
 }
 
 int read_key() { return input::read_echoed_key(await_key, write_text); }

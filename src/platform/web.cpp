@@ -188,8 +188,8 @@ void colour_console() {
 
 void clear_console() { write_text(takes_escapes() ? home_and_erase : "\f"); }
 
-void pause_console() {
-  input::pause_for_any_key([] { return await_key(Wait::pause); }, write_text);
+void pause_console(std::string_view message) {
+  input::pause_for_any_key([] { return await_key(Wait::pause); }, write_text, message);
 }
 
 // On a screen a key's echo is the player's text, told apart from the

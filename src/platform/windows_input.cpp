@@ -150,13 +150,13 @@ std::string stream_line() {
 
 namespace platform {
 
-void pause_console() {
+void pause_console(std::string_view message) {
   flush_output();
   if (input_is_console()) {
     std::system("PAUSE");
     return;
   }
-  input::pause_for_any_key(stream_key, write_text);
+  input::pause_for_any_key(stream_key, write_text, message);
 }
 
 // Its echo is on the screen by the next wait: every wait flushes first.

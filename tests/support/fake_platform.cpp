@@ -116,10 +116,16 @@ void clear_console() {
 // The scripted console is ready as each test sets it up.
 void start_console() {}
 
-void pause_console() {
+void pause_console(std::string_view message) {
   record(fake::EventKind::pause);
-  input::pause_for_any_key(next_byte, write_text);
+  input::pause_for_any_key(next_byte, write_text, message);
 }
+
+// The tests pick their language themselves (text::use_language); the
+// scripted console shows UTF-8, as a pipe does.
+LanguageWish language_wish() { return {}; }
+
+std::string screen_text(std::string_view utf8) { return std::string(utf8); }
 
 int read_key() {
   record(fake::EventKind::key);

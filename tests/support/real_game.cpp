@@ -35,9 +35,10 @@ void no_core_files() {
   setrlimit(RLIMIT_CORE, &none);
 }
 
-// A player's own NO_COLOR and locale must not change what the tests see:
-// the game starts without NO_COLOR and in the C.UTF-8 locale unless
-// `environment` ("NAME=value" each) says otherwise.
+// A player's own NO_COLOR, locale and language must not change what the
+// tests see: the game starts without NO_COLOR, in the C.UTF-8 locale and
+// in English (a test of a locale's character set reads the English in it)
+// unless `environment` ("NAME=value" each) says otherwise.
 [[noreturn]] void exec_game(const std::vector<std::string>& environment = {}) {
   no_core_files();
   // The tests ignore SIGPIPE for their own writes; the game gets it as a
@@ -45,6 +46,7 @@ void no_core_files() {
   std::signal(SIGPIPE, SIG_DFL);
   unsetenv("NO_COLOR");
   setenv("LC_ALL", "C.UTF-8", 1);
+  setenv("LANGUAGE", "en", 1);
   for (const std::string& setting : environment) putenv(strdup(setting.c_str()));
   execl(TALLYQUIBBLE_BINARY, "tallyquibble", static_cast<char*>(nullptr));
   _exit(127);

@@ -1,0 +1,136 @@
+# The game's message catalogs: po/tallyquibble.pot made from the sources by
+# xgettext, one po/LL.po per language (listed in po/LINGUAS), each compiled
+# by msgfmt into a .mo file that is built into the program (src/text), so
+# every platform reads the same catalogs with no installed locale.
+#
+# Included by the build, it gives tq_embed_catalogs and the xgettext call
+# the template is made with. Run as a script (cmake -P) it does one of:
+#   MODE=embed   OUTPUT=<file.cpp> FOLDER=<.mo folder> LANGUAGES=<a,b,...>
+#                the C++ source holding the compiled catalogs
+#   MODE=update  SOURCE_DIR=<project>   the template made anew from the
+#                sources, and every language merged with it (msgmerge)
+#   MODE=check   SOURCE_DIR=<project> OUTPUT=<scratch file>   fails when
+#                the committed template is not the one the sources make
+#   MODE=check_language  LANGUAGE=<ll> SOURCE_DIR=... MSGFMT=... MSGCMP=...
+#                fails unless po/<ll>.po passes msgfmt --check, holds every
+#                message of the template and translates them all
+
+set(tq_update_catalogs_command "cmake --build <build folder> --target update-catalogs")
+
+# The sources' sentences, found by the calls of src/text/translation.hpp.
+macro(tq_template_arguments)
+  set(tq_xgettext_arguments
+      --from-code=UTF-8 --language=C++ --keyword --keyword=say --keyword=translated
+      --keyword=translated_in:1c,2 --add-comments=TRANSLATORS: --add-location=file --sort-by-file
+      --package-name=tallyquibble)
+endmacro()
+
+function(tq_make_template source_dir output)
+  find_program(tq_xgettext xgettext REQUIRED)
+  file(GLOB_RECURSE sources RELATIVE ${source_dir} ${source_dir}/src/*.cpp ${source_dir}/src/*.hpp)
+  list(SORT sources)
+  tq_template_arguments()
+  execute_process(COMMAND ${tq_xgettext} ${tq_xgettext_arguments} --output=${output} ${sources}
+                  WORKING_DIRECTORY ${source_dir} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "xgettext could not make the template")
+  endif()
+endfunction()
+
+# A template's text without the moment it was made, which is all that may
+# differ between two made from the same sources.
+function(tq_template_text file variable)
+  file(STRINGS ${file} lines)
+  list(FILTER lines EXCLUDE REGEX "^\"POT-Creation-Date: ")
+  set(${variable} "${lines}" PARENT_SCOPE)
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE)
+  if(MODE STREQUAL "embed")
+    string(REPLACE "," ";" languages "${LANGUAGES}")
+    set(code "// Made by cmake/catalogs.cmake from the compiled catalogs; not to be edited.\n")
+    string(APPEND code "#include \"text/translation.hpp\"\n\nnamespace {\n\n")
+    set(table "")
+    foreach(language IN LISTS languages)
+      file(READ ${FOLDER}/${language}.mo bytes HEX)
+      string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${bytes}")
+      string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
+      string(APPEND code "constexpr unsigned char catalog_${language}[] = {\n${bytes}};\n\n")
+      string(APPEND table "    {\"${language}\", catalog_${language}},\n")
+    endforeach()
+    if(languages)
+      string(APPEND code "constexpr text::BuiltInCatalog catalogs[] = {\n${table}};\n\n}  // namespace\n\n")
+      string(APPEND code "std::span<const text::BuiltInCatalog> text::built_in_catalogs() { return catalogs; }\n")
+    else()
+      string(APPEND code "}  // namespace\n\nstd::span<const text::BuiltInCatalog> text::built_in_catalogs() { return {}; }\n")
+    endif()
+    file(WRITE ${OUTPUT}.new "${code}")
+    file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
+    file(REMOVE ${OUTPUT}.new)
+  elseif(MODE STREQUAL "update")
+    tq_make_template(${SOURCE_DIR} ${SOURCE_DIR}/po/tallyquibble.pot)
+    find_program(tq_msgmerge msgmerge REQUIRED)
+    file(STRINGS ${SOURCE_DIR}/po/LINGUAS languages REGEX "^[^#]")
+    foreach(language IN LISTS languages)
+      execute_process(COMMAND ${tq_msgmerge} --quiet --update --backup=none --add-location=file
+                              ${SOURCE_DIR}/po/${language}.po ${SOURCE_DIR}/po/tallyquibble.pot)
+    endforeach()
+  elseif(MODE STREQUAL "check_language")
+    set(po ${SOURCE_DIR}/po/${LANGUAGE}.po)
+    execute_process(COMMAND ${MSGFMT} --check --statistics --output-file=/dev/null ${po}
+                    RESULT_VARIABLE failed ERROR_VARIABLE statistics)
+    if(failed)
+      message(FATAL_ERROR "msgfmt --check fails for po/${LANGUAGE}.po:\n${statistics}")
+    endif()
+    if(statistics MATCHES "fuzzy|untranslated")
+      message(FATAL_ERROR "po/${LANGUAGE}.po is not translated in full: ${statistics}")
+    endif()
+    execute_process(COMMAND ${MSGCMP} ${po} ${SOURCE_DIR}/po/tallyquibble.pot
+                    RESULT_VARIABLE failed ERROR_VARIABLE missing)
+    if(failed)
+      message(FATAL_ERROR "po/${LANGUAGE}.po lacks messages of the template "
+                          "(${tq_update_catalogs_command}, then translate them):\n${missing}")
+    endif()
+  elseif(MODE STREQUAL "check")
+    tq_make_template(${SOURCE_DIR} ${OUTPUT})
+    tq_template_text(${OUTPUT} made)
+    tq_template_text(${SOURCE_DIR}/po/tallyquibble.pot committed)
+    if(NOT made STREQUAL committed)
+      message(FATAL_ERROR "po/tallyquibble.pot is not the template the sources make. Update it and merge "
+                          "every language with it: ${tq_update_catalogs_command}")
+    endif()
+  endif()
+  return()
+endif()
+
+find_program(TALLYQUIBBLE_MSGFMT msgfmt)
+file(STRINGS ${PROJECT_SOURCE_DIR}/po/LINGUAS tq_catalog_languages REGEX "^[^#]")
+
+# Compiles every language's catalog, checked (msgfmt --check), into the
+# source of the table `target` is built with. Without msgfmt the game is
+# built in English alone.
+function(tq_embed_catalogs target)
+  set(languages ${tq_catalog_languages})
+  if(NOT TALLYQUIBBLE_MSGFMT)
+    message(WARNING "msgfmt (GNU gettext) not found: the game is built in English only")
+    set(languages "")
+  endif()
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/catalogs)
+  set(compiled "")
+  foreach(language IN LISTS languages)
+    set(po ${PROJECT_SOURCE_DIR}/po/${language}.po)
+    add_custom_command(OUTPUT ${folder}/${language}.mo
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+                       COMMAND ${TALLYQUIBBLE_MSGFMT} --check --output-file=${folder}/${language}.mo ${po}
+                       DEPENDS ${po} COMMENT "Compiling the ${language} catalog" VERBATIM)
+    list(APPEND compiled ${folder}/${language}.mo)
+  endforeach()
+  string(REPLACE ";" "," language_list "${languages}")
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/built_in_catalogs.cpp)
+  add_custom_command(OUTPUT ${source}
+                     COMMAND ${CMAKE_COMMAND} -DMODE=embed -DOUTPUT=${source} -DFOLDER=${folder}
+                             -DLANGUAGES=${language_list} -P ${PROJECT_SOURCE_DIR}/cmake/catalogs.cmake
+                     DEPENDS ${compiled} ${PROJECT_SOURCE_DIR}/cmake/catalogs.cmake ${PROJECT_SOURCE_DIR}/po/LINGUAS
+                     VERBATIM)
+  target_sources(${target} PRIVATE ${source})
+endfunction()
