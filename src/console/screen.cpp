@@ -5,21 +5,30 @@
 #include "text/layout.hpp"
 #include "text/translation.hpp"
 
+#include <iterator>
+#include <string>
+
 namespace {
 
-// The game's name is the same in every language; the credit under it is
-// centred in each.
-constexpr const char* lines_above_credit[] = {
+// The box as English shows it; the page's banner is read from this table
+// (cmake/web_banner.cmake). The game's name is the same in every language,
+// and the credit under it is centred in each.
+constexpr const char* header_lines[] = {
     "********************************************************\n",
     "*                                                      *\n",
     "*                    TALLYQUIBBLE                      *\n",
     "*                                                      *\n",
-};
-constexpr const char* lines_below_credit[] = {
+    "*              a game by Mara and Teodor               *\n",
     "*                                                      *\n",
     "*                                                      *\n",
     "********************************************************\n\n",
 };
+constexpr std::size_t credit_line = 4;
+
+void draw_credit() {
+  const std::string credit = text::filled(text::translated("a game by {0} and {1}"), {"Mara", "Teodor"});
+  out::line(text::on_screen(text::centred_box_line(credit)));
+}
 
 }  // namespace
 
@@ -32,8 +41,11 @@ void pause_screen() { platform::pause_console(text::say("Press any key to contin
 
 void draw_header() {
   clear_screen();
-  for (const char* line : lines_above_credit) out::text(line);
-  const std::string credit = text::filled(text::translated("a game by {0} and {1}"), {"Mara", "Teodor"});
-  out::line(text::on_screen(text::centred_box_line(credit)));
-  for (const char* line : lines_below_credit) out::text(line);
+  for (std::size_t line = 0; line < std::size(header_lines); ++line) {
+    if (line == credit_line) {
+      draw_credit();
+    } else {
+      out::text(header_lines[line]);
+    }
+  }
 }

@@ -160,8 +160,9 @@ TEST_P(EveryLanguage, HelpLinesStayWithinEightyCells) {
   for (const std::string& line : lines_of(refusal_text("--colour=yes"))) EXPECT_LE(text::cells_of_line(line), 80) << line;
 }
 
-TEST_P(EveryLanguage, LeavesNoEnglishSentenceInATranslatedRun) {
-  if (GetParam().empty()) GTEST_SKIP() << "English is the game's own text";
+class EveryTranslation : public EveryLanguage {};
+
+TEST_P(EveryTranslation, LeavesNoEnglishSentenceInTheRun) {
   const std::string transcript = played();
   for (const text::BuiltInCatalog& catalog : text::built_in_catalogs()) {
     if (catalog.name != GetParam()) continue;
@@ -174,9 +175,16 @@ TEST_P(EveryLanguage, LeavesNoEnglishSentenceInATranslatedRun) {
   }
 }
 
-std::vector<std::string> languages() {
-  std::vector<std::string> names{""};
+std::vector<std::string> translations() {
+  std::vector<std::string> names;
   for (const std::string_view name : text::catalog_names()) names.emplace_back(name);
+  return names;
+}
+
+// English, the game's own text, and every translation.
+std::vector<std::string> languages() {
+  std::vector<std::string> names = translations();
+  names.insert(names.begin(), "");
   return names;
 }
 
@@ -184,6 +192,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguage, testing::ValuesIn(languages()
                          [](const testing::TestParamInfo<std::string>& info) {
                            return info.param.empty() ? std::string("en") : info.param;
                          });
+INSTANTIATE_TEST_SUITE_P(Languages, EveryTranslation,
+                         testing::ValuesIn(translations()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 struct SideKeyCase {
   const char* language;
