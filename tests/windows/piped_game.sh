@@ -3,8 +3,9 @@
 # names and pauses all come from standard input, a name keeps its first 19
 # characters and the rest of its line is dropped, when the input runs out
 # the game ends at once with exit status 1, writing nothing more, and a
-# whole game writes what the Linux game writes, as do names on CR LF lines
-# with UTF-8 and control characters in them.
+# whole game writes what the Linux game writes, in English and in every
+# language, as do names on CR LF lines with UTF-8 and control characters in
+# them.
 #
 #   piped_game.sh GAME.exe TRANSCRIPTS RUNNER...
 #
@@ -86,4 +87,10 @@ same_as_linux two_player_game.txt "the two-player game"
 play_file "$transcripts/crlf_names.in"
 ((status == 1)) || fail "exit status at end of input: $status, want 1"
 same_as_linux crlf_names.txt "the game with CR LF names"
+# The same game in each language the game ships: Linux's text, in UTF-8.
+for language in de es fr ja pt_BR ru; do
+  LANGUAGE=$language play_file "$transcripts/two_player_game.in"
+  ((status == 0)) || fail "exit status after Quit in $language: $status, want 0"
+  same_as_linux "two_player_game.$language.txt" "the two-player game in $language"
+done
 echo "PASSED"
