@@ -45,11 +45,13 @@ export LC_ALL=C.UTF-8
 # `locales`), and in code page 437 (C.UTF-8) otherwise; both have ü at 0x81
 # and é at 0x82, bytes that are C1 controls in UTF-8. The letter whose code
 # is 224 (the lead code of an arrow to _getche) is Ó in 850 and α in 437.
-game_locale=(LANG=C.UTF-8)
+# The game's own words are English whatever the locale (a German one would
+# make them German): LANGUAGE comes before the Windows language.
+game_locale=(LANGUAGE=en LANG=C.UTF-8)
 letter_224=α
 if [[ $part == one-player ]] && command -v localedef >/dev/null &&
   localedef -i de_DE -f UTF-8 "$scratch/de_DE.UTF-8" >/dev/null 2>&1; then
-  game_locale=(LOCPATH="$scratch" LANG=C.UTF-8 LC_CTYPE=de_DE.UTF-8)
+  game_locale=(LANGUAGE=en LOCPATH="$scratch" LANG=C.UTF-8 LC_CTYPE=de_DE.UTF-8)
   letter_224=Ó
 fi
 # In code page 65001 every character has a code, of one to four bytes; α
