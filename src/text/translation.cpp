@@ -9,7 +9,6 @@ namespace text {
 namespace {
 
 struct LanguageInUse {
-  std::string_view name;
   std::optional<Catalog> catalog;
   ScreenText screen_text = as_utf8;
 };
@@ -32,11 +31,9 @@ std::vector<std::string_view> catalog_names() {
 void use_language(std::string_view name, ScreenText screen_text) {
   in_use() = {};
   for (const BuiltInCatalog& catalog : built_in_catalogs()) {
-    if (catalog.name == name && !name.empty()) in_use() = {catalog.name, Catalog(catalog.bytes), screen_text};
+    if (catalog.name == name && !name.empty()) in_use() = {Catalog(catalog.bytes), screen_text};
   }
 }
-
-std::string_view language_in_use() { return in_use().name; }
 
 std::string_view translated(std::string_view english) {
   const std::optional<Catalog>& catalog = in_use().catalog;
@@ -55,11 +52,9 @@ std::string_view translated_in(std::string_view context, std::string_view englis
   return found && !found->empty() ? *found : english;
 }
 
-// English needs no conversion: it is ASCII, and stays byte for byte.
-std::string on_screen(std::string_view utf8) {
-  if (language_in_use().empty()) return std::string(utf8);
-  return in_use().screen_text(utf8);
-}
+// English is ASCII and goes as it is: its language in use converts
+// nothing, whatever main handed in.
+std::string on_screen(std::string_view utf8) { return in_use().screen_text(utf8); }
 
 bool keys_are_usable(std::string_view keys) {
   return keys.size() == 2 && is_lower_ascii_letter(keys[0]) && is_lower_ascii_letter(keys[1]) &&

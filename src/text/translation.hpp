@@ -40,7 +40,6 @@ inline std::string as_utf8(std::string_view utf8) { return std::string(utf8); }
 // From now on every text is in this language; "" or a name without a
 // catalog is English.
 void use_language(std::string_view name, ScreenText screen_text = as_utf8);
-std::string_view language_in_use();
 
 std::string_view translated(std::string_view english);
 // For an English text that means more than one thing, told apart by a

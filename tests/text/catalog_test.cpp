@@ -88,6 +88,17 @@ TEST(DamagedCatalog, WhoseTablesReachPastItsEndIsEmpty) {
   EXPECT_TRUE(text::Catalog(bytes).empty());
 }
 
+// msgfmt ends every string with a 0 that no length counts; a file cut just
+// after a string's last byte still holds that string whole.
+TEST(CutCatalog, KeepsAStringThatEndsAtItsLastByte) {
+  std::vector<unsigned char> bytes = compiled(messages, false);
+  bytes.pop_back();
+  const text::Catalog catalog(bytes);
+  EXPECT_EQ(catalog.find("{0} is the winner!"), std::optional<std::string_view>("{0} hat gewonnen!"));
+  bytes.pop_back();
+  EXPECT_EQ(text::Catalog(bytes).find("{0} is the winner!"), std::nullopt) << "a string cut short is not read";
+}
+
 TEST(DamagedCatalog, AStringPastItsEndIsNotFound) {
   std::vector<unsigned char> bytes = compiled(messages, false);
   const std::size_t translations = 28 + 8 * messages.size();
