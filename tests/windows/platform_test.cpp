@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -162,6 +163,35 @@ TEST(PauseFromPipe, ShowsTheShellsMessageAndTakesOneKeyWithoutEcho) {
   platform::pause_console();
   EXPECT_EQ(streams.transcript(), "Press any key to continue . . . \n");
   EXPECT_EQ(platform::read_key(), 'y');
+}
+
+TEST(PauseFromPipe, ShowsTheMessageItIsGivenInTheGamesLanguage) {
+  if (!input_is_piped()) GTEST_SKIP() << "standard input is a console";
+  ScriptedStreams streams("x");
+  platform::pause_console("Weiter mit einer beliebigen Taste . . . ");
+  EXPECT_EQ(streams.transcript(), "Weiter mit einer beliebigen Taste . . . \n");
+}
+
+// LANGUAGE, set, is the player's word, as on Linux; else Windows gives its
+// interface languages, as language tags, most wanted first.
+TEST(LanguageWish, IsLanguageWhenSetElseTheInterfaceLanguages) {
+  const char* found = std::getenv("LANGUAGE");
+  const std::string saved = found == nullptr ? "" : found;
+  _putenv_s("LANGUAGE", "pt_BR:pt");
+  EXPECT_EQ(platform::language_wish().language_list, "pt_BR:pt");
+  _putenv_s("LANGUAGE", "");
+  const std::string languages = platform::language_wish().language_list;
+  _putenv_s("LANGUAGE", saved.c_str());
+  ASSERT_FALSE(languages.empty());
+  EXPECT_NE(languages, "pt_BR:pt");
+  for (const char c : languages) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == ':') << languages;
+}
+
+// Through a pipe translated text is UTF-8, as on Linux.
+TEST(ScreenText, IsUtf8AsItIsThroughAPipe) {
+  DWORD mode = 0;
+  if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0) GTEST_SKIP() << "standard output is a console";
+  EXPECT_EQ(platform::screen_text("Gr\xC3\xBC\xC3\x9F" "e \xE3\x82\xB5\xE3\x83\xAB"), "Gr\xC3\xBC\xC3\x9F" "e \xE3\x82\xB5\xE3\x83\xAB");
 }
 
 // A console screen buffer of the test's own, of at least `least_cells`
