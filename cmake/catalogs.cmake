@@ -126,6 +126,15 @@ function(tq_embed_catalogs target)
     list(APPEND compiled ${folder}/${language}.mo)
   endforeach()
   string(REPLACE ";" "," language_list "${languages}")
+  # The page fetches the one catalog its player's language needs, after the
+  # game has started, rather than download every language with the game's
+  # code before the first frame: the browser build names its catalogs and
+  # the site carries their files (src/platform/web_language.cpp).
+  if(EMSCRIPTEN)
+    add_custom_target(tq_catalog_files ALL DEPENDS ${compiled})
+    set(TALLYQUIBBLE_CATALOG_FOLDER ${folder} CACHE INTERNAL "The compiled catalogs the site carries")
+    return()
+  endif()
   set(source ${CMAKE_CURRENT_BINARY_DIR}/built_in_catalogs.cpp)
   add_custom_command(OUTPUT ${source}
                      COMMAND ${CMAKE_COMMAND} -DMODE=embed -DOUTPUT=${source} -DFOLDER=${folder}

@@ -11,6 +11,7 @@
 //   node build_site.mjs --out <site> --node-modules <npm tree's node_modules>
 //     --game <game .js> --wasm <game .wasm>
 //     --version <release> --icon <file> [--icon <file> ...]
+//     [--catalog <LL.mo> ...]
 
 import crypto from 'node:crypto';
 import fs from 'node:fs';
@@ -28,6 +29,7 @@ const { values: given } = parseArgs({
     wasm: { type: 'string' },
     version: { type: 'string' },
     icon: { type: 'string', multiple: true, default: [] },
+    catalog: { type: 'string', multiple: true, default: [] },
   },
 });
 for (const name of ['out', 'node-modules', 'game', 'wasm', 'version']) {
@@ -57,6 +59,11 @@ fs.mkdirSync(out, { recursive: true });
 
 for (const icon of given.icon) writeHashed(path.basename(icon), fs.readFileSync(icon));
 writeHashed('tallyquibble.wasm', fs.readFileSync(given.wasm));
+// Each language's catalog under a name the page can ask for: the game picks
+// one, and the page fetches it then (main.js).
+for (const catalog of given.catalog) {
+  fs.copyFileSync(catalog, path.join(out, `catalog-${path.basename(catalog)}`));
+}
 
 const manifest = JSON.parse(fs.readFileSync(path.join(web, 'manifest.webmanifest'), 'utf8'));
 for (const icon of manifest.icons) {

@@ -108,6 +108,16 @@ function exitStatus(error) {
 }
 
 /**
+ * The compiled catalog of the language the game picked, which the site
+ * carries beside the game; nothing when it cannot be had.
+ * @param {string} name
+ */
+async function fetchCatalog(name) {
+  const response = await fetch(`catalog-${name}.mo`);
+  return response.ok ? new Uint8Array(await response.arrayBuffer()) : null;
+}
+
+/**
  * Makes the console and its parts, then starts a first game; done once it
  * is asked for. Gives what ends the page's parts.
  * @param {GameParts} parts
@@ -163,6 +173,7 @@ export async function startPage({ createTallyquibble, gameCode }) {
     const loadFailure = new Promise((resolve, reject) => { failedToLoad = reject; });
     return Promise.race([loadFailure, createTallyquibble({
       gameTerminal: screenTerminal({ screen, queue, tell, waitingFor, answered }),
+      gameCatalog: fetchCatalog,
       instantiateWasm(imports, receive) {
         gameCode.then((code) => WebAssembly.instantiate(code, imports))
           .then((instance) => receive(instance), failedToLoad);

@@ -39,6 +39,14 @@ export interface TallyquibbleModule {
 
 export type CreateTallyquibble = (settings: {
   gameTerminal: GameTerminal;
+  /**
+   * The player's languages, most wanted first, as language tags ("pt-BR",
+   * "de"), or one string of them separated by colons; read once as the game
+   * starts. None the game has a catalog for: English.
+   */
+  gameLanguages?: readonly string[] | string;
+  /** The compiled catalog of the language the game picked, or nothing. */
+  gameCatalog?(name: string): Promise<Uint8Array | null>;
   instantiateWasm(imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance) => void): object;
 }) => Promise<TallyquibbleModule>;
 

@@ -77,6 +77,11 @@ async function main() {
   const createTallyquibble = require(gamePath);
   const game = await createTallyquibble({
     gameTerminal: await pipeTerminal(process.stdin, 1),
+    // The player's language as the Linux build reads it, and the catalogs
+    // from the folder the site's are copied from.
+    gameLanguages: process.env.LANGUAGE,
+    gameCatalog: async (/** @type {string} */ name) => (process.env.CATALOG_DIR
+      ? new Uint8Array(fs.readFileSync(path.join(process.env.CATALOG_DIR, `${name}.mo`))) : null),
     wasmBinary: fs.readFileSync(wasmPath),
   });
   // main either returns (Quit) or calls exit() (end of input); the

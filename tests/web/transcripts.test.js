@@ -33,11 +33,13 @@ const longestGameMs = 60000;
 
 /**
  * @param {Buffer | string} input bytes, or a string of one byte a character
+ * @param {Record<string, string>} [environment] what the game's environment adds
  * @returns {Promise<Ending>}
  */
-function runPiped(input) {
+function runPiped(input, environment = {}) {
   return new Promise((resolve, reject) => {
-    const game = spawn(process.execPath, [nodeConsole, gameScript], { stdio: ['pipe', 'pipe', 'pipe'] });
+    const game = spawn(process.execPath, [nodeConsole, gameScript],
+      { stdio: ['pipe', 'pipe', 'pipe'], env: { ...process.env, LANGUAGE: 'en', ...environment } });
     /** @type {Buffer[]} */
     const output = [];
     /** @type {Buffer[]} */
@@ -82,6 +84,22 @@ describe('the browser build through a pipe', { concurrency: true }, () => {
       assert.equal(ending.status, 0);
       assert.ok(ending.output.equals(transcript(run.transcript)),
         `output differs from ${run.transcript}:\n${ending.output.toString('latin1')}`);
+    });
+  }
+
+  // Each language's two-player game, as the Linux build plays it: the page
+  // fetches the language's catalog as this console reads it from the
+  // compiled catalogs' folder.
+  const languages = fs.readdirSync(transcriptsDir).map((name) => /^two_player_game\.(\w+)\.txt$/.exec(name))
+    .filter((found) => found !== null).map((found) => String(found?.[1]));
+  test('every language has its two-player transcript', () => assert.ok(languages.length >= 6, languages.join()));
+  for (const language of languages) {
+    test(`the two-player game in ${language}: byte for byte the Linux transcript`, async () => {
+      const ending = await runPiped(transcript('two_player_game.in'),
+        { LANGUAGE: language, CATALOG_DIR: String(process.env.CATALOG_DIR) });
+      assert.equal(ending.status, 0);
+      assert.ok(ending.output.equals(transcript(`two_player_game.${language}.txt`)),
+        `output differs from two_player_game.${language}.txt:\n${ending.output.toString()}`);
     });
   }
 
