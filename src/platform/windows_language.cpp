@@ -5,15 +5,8 @@
 // are put back. That happens before any name is typed, so a name is read
 // and written back in the one encoding. English never touches them.
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
 #include "platform/platform.hpp"
+#include "platform/windows_parts.hpp"  // the console calls
 
 #include <cstdlib>
 #include <string>

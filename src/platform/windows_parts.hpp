@@ -1,8 +1,9 @@
 #pragma once
-// What the two halves of the Windows console give each other: the output
-// (windows_output.cpp: std::cout for the console, colour, clear, sleep) and
-// the input (windows_input.cpp: keys, lines and the pause, from the console
-// or a stream). Only these files, and the Windows suite, include it.
+// What the parts of the Windows console give each other: the output
+// (windows_output.cpp: std::cout for the console, colour, clear, sleep), the
+// input (windows_input.cpp: keys, lines and the pause, from the console or a
+// stream) and the language (windows_language.cpp). Only these files, and the
+// Windows suite, include it.
 
 // The console calls only, and no min and max macros to shadow the standard
 // library's (the MinGW headers may have asked for that already).
