@@ -209,7 +209,7 @@ class ConsoleOutput {
     if (cells() < least_cells) {
       CONSOLE_SCREEN_BUFFER_INFO info{};
       GetConsoleScreenBufferInfo(buffer_, &info);
-      SetConsoleScreenBufferSize(buffer_, {info.dwSize.X, static_cast<SHORT>(least_cells / info.dwSize.X + 1)});
+      SetConsoleScreenBufferSize(buffer_, {info.dwSize.X, static_cast<SHORT>(least_cells / static_cast<DWORD>(info.dwSize.X) + 1)});
     }
     SetStdHandle(STD_OUTPUT_HANDLE, buffer_);
     SetConsoleTextAttribute(buffer_, attribute);
