@@ -1,5 +1,6 @@
 // Writes the static site (node build_site.mjs, run by the build): the page's
-// script bundled from site.js and everything it imports, and its style
+// script bundled from site.js and everything it imports (with the page's
+// catalogs, read from po/LL.po), and its style
 // page.css, each minified by esbuild into one file with a
 // content-hashed name; the game's .wasm, the icons and the manifest under
 // content-hashed names too; index.html with the names of what was written;
@@ -19,6 +20,7 @@ import path from 'node:path';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
+import { catalogOf, tagOfPoFile } from './po_catalog.js';
 
 const web = path.dirname(fileURLToPath(import.meta.url));
 const { values: given } = parseArgs({
@@ -73,11 +75,19 @@ for (const icon of manifest.icons) {
 writeHashed('manifest.webmanifest', JSON.stringify(manifest));
 
 // The two files esbuild writes, by what they were made from. The page's
-// modules import tallyquibble.js, the game's glue, which the build makes.
+// modules import tallyquibble.js, the game's glue, which the build makes,
+// and page_catalogs.js, the page's words in every language but English,
+// which it makes here of po/.
+const poFolder = path.join(web, 'po');
+const catalogs = Object.fromEntries(fs.readdirSync(poFolder).filter((name) => name.endsWith('.po')).sort()
+  .map((name) => [tagOfPoFile(name), catalogOf(fs.readFileSync(path.join(poFolder, name), 'utf8'))]));
 const madeByBuild = {
   name: 'made-by-build',
   setup(build) {
     build.onResolve({ filter: /^\.\/tallyquibble\.js$/ }, () => ({ path: path.resolve(given.game) }));
+    build.onResolve({ filter: /^\.\/page_catalogs\.js$/ }, () => ({ path: 'page_catalogs', namespace: 'made-by-build' }));
+    build.onLoad({ filter: /.*/, namespace: 'made-by-build' },
+      () => ({ contents: JSON.stringify(catalogs), loader: 'json' }));
   },
 };
 const common = {

@@ -2,20 +2,24 @@
 // The page's game: the page's own console (page_console.js), handed to the
 // game's WebAssembly module as its terminal (game_terminal.js), and the
 // parts around it, each started here and each with its end: the typing
-// field, the pad, the narrator and the fit. When the game ends the page
-// says so and offers a fresh run, a fresh module instance with a fresh
-// seed. The site's script (site.js) starts it with the game's module
-// factory and its compiled code.
+// field, the pad, the narrator, the fit and the language menu. When the
+// game ends the page says so and offers a fresh run, a fresh module
+// instance with a fresh seed. The page's words and the game are in the
+// player's language (language.js); a language chosen in the menu starts a
+// fresh run in it. The site's script (site.js) starts it with the game's
+// module factory, its compiled code and the page's catalogs.
 
 import {
   chooseFit, estimatedCellPerFontPixel, fitToScreen, largestFont, layoutFor, smallestFont, widestColumns,
 } from './fit.js';
 import { inputQueue } from './input_queue.js';
+import { playerLanguage, saveLanguage } from './language.js';
 import { narrator } from './narrator.js';
 import { screenTerminal } from './game_terminal.js';
 import { keepSiteOffline } from './offline.js';
 import { padKeys } from './pad.js';
 import { pageConsole } from './page_console.js';
+import { translatePage, translator } from './page_text.js';
 import { typingField } from './typing.js';
 
 /**
@@ -23,6 +27,7 @@ import { typingField } from './typing.js';
  * @typedef {object} GameParts
  * @property {import('./tallyquibble.js').CreateTallyquibble} createTallyquibble the game's module factory
  * @property {Promise<WebAssembly.Module>} gameCode the game's code, compiled once for every run
+ * @property {Record<string, import('./page_text.js').Catalog>} [catalogs] the page's words, by language tag
  */
 
 /** @typedef {{ activate(): void, dispose(): void }} Part */
@@ -51,15 +56,17 @@ export function firstConsoleSize({ touch, width, height, roomWidth, cell }) {
  * The console, at its first size, its field described.
  * @param {HTMLElement} host
  * @param {MediaQueryList} touch
+ * @param {import('./page_text.js').Words} words
  */
-function makeConsole(host, touch) {
+function makeConsole(host, touch, words) {
   const screen = pageConsole(host, firstConsoleSize({
     touch: touch.matches, width: window.innerWidth, height: window.innerHeight,
     roomWidth: host.getBoundingClientRect().width, cell: estimatedCellPerFontPixel(document.documentElement),
   }));
   for (const [name, value] of [['autocapitalize', 'off'], ['autocomplete', 'off'],
     ['autocorrect', 'off'], ['spellcheck', 'false'], ['enterkeyhint', 'done'],
-    ['aria-label', 'Your answer'], ['aria-describedby', 'how-to-play']]) {
+    // TRANSLATORS: the console's field, where the player types, for screen readers.
+    ['aria-label', words.pageText('Your answer')], ['aria-describedby', 'how-to-play']]) {
     screen.field.setAttribute(name, value);
   }
   return screen;
@@ -99,6 +106,59 @@ function focusOnPress(screen, host) {
   };
 }
 
+/**
+ * The language menu, a part of the page: a choice is kept on the device and
+ * handed to `chosen`. The choice it makes wins over the address's ?lang=,
+ * which goes from the address, so a reload keeps the choice.
+ * @param {HTMLSelectElement} menu
+ * @param {() => string} shown the page's language now
+ * @param {() => void} chosen
+ * @returns {Part}
+ */
+function languageMenu(menu, shown, chosen) {
+  const choose = () => {
+    saveLanguage(menu.value);
+    const address = new URL(window.location.href);
+    if (address.searchParams.has('lang')) {
+      address.searchParams.delete('lang');
+      window.history.replaceState(window.history.state, '', address);
+    }
+    chosen();
+  };
+  return {
+    activate() {
+      menu.value = shown();
+      menu.addEventListener('change', choose);
+    },
+    dispose() {
+      menu.removeEventListener('change', choose);
+    },
+  };
+}
+
+/**
+ * The terminal of one run, cut off once another run has begun: the game
+ * left behind writes nothing, and waits for ever on a promise nothing
+ * holds, so that it goes with its module.
+ * @param {Required<import('./tallyquibble.js').GameTerminal>} terminal
+ * @param {() => boolean} current
+ * @returns {Required<import('./tallyquibble.js').GameTerminal>}
+ */
+function heldToRun(terminal, current) {
+  return {
+    takesEscapes: terminal.takesEscapes,
+    write(bytes) {
+      if (current()) terminal.write(bytes);
+    },
+    byte(kind, waitMs) {
+      return current() ? terminal.byte(kind, waitMs) : new Promise(() => {});
+    },
+    echo(bytes, lineEnded) {
+      if (current()) terminal.echo(bytes, lineEnded);
+    },
+  };
+}
+
 const nextTask = () => new Promise((resolve) => { setTimeout(resolve); });
 
 /** @param {any} error */
@@ -122,25 +182,39 @@ async function fetchCatalog(name) {
  * is asked for. Gives what ends the page's parts.
  * @param {GameParts} parts
  */
-export async function startPage({ createTallyquibble, gameCode }) {
+export async function startPage({ createTallyquibble, gameCode, catalogs = {} }) {
   const host = element('terminal');
   const gameState = element('game-state');
   const playAgain = element('play-again');
   const touch = window.matchMedia('(pointer: coarse)');
-  const screen = makeConsole(host, touch);
-  const queue = inputQueue();
+  let language = playerLanguage();
+  let words = translator(catalogs[language.page]);
+  translatePage(document, words, language.page);
+  const screen = makeConsole(host, touch, words);
+  // Each run reads a queue of its own: a run left behind takes no key.
+  let queue = inputQueue();
+  /** @param {string} text */
+  const send = (text) => queue.push(text);
   const tell = narrator(element('spoken'));
   const fit = fitToScreen(screen, touch);
   /** @type {Part[]} */
   const parts = [
     typingField({ field: screen.field, screen: screen.screen, composing: element('composing'),
-      hasSelection: screen.hasSelection, send: queue.push }),
-    padKeys(element('pad'), queue.push),
+      hasSelection: screen.hasSelection, send }),
+    padKeys(element('pad'), send),
     focusOnPress(screen, host),
     tell,
     fit,
+    languageMenu(/** @type {HTMLSelectElement} */ (element('language')), () => language.page, () => {
+      language = playerLanguage();
+      words = translator(catalogs[language.page]);
+      translatePage(document, words, language.page);
+      screen.field.setAttribute('aria-label', words.pageText('Your answer'));
+      play();
+    }),
   ];
   let answers = 0;
+  let runs = 0;
   let offlineAsked = false;
 
   // What the game waits for, for the pad, the name hint and the narrator:
@@ -166,13 +240,18 @@ export async function startPage({ createTallyquibble, gameCode }) {
     if (kind === 'line' && touch.matches) screen.blur();
   }
 
-  /** A fresh instance of the game's module, whose code the page compiled as it loaded. */
-  function loadGame() {
+  /**
+   * A fresh instance of the game's module, whose code the page compiled as
+   * it loaded, in the player's language.
+   * @param {() => boolean} current whether its run is still the page's
+   */
+  function loadGame(current) {
     /** @type {(error: any) => void} */
     let failedToLoad = () => {};
     const loadFailure = new Promise((resolve, reject) => { failedToLoad = reject; });
     return Promise.race([loadFailure, createTallyquibble({
-      gameTerminal: screenTerminal({ screen, queue, tell, waitingFor, answered }),
+      gameTerminal: heldToRun(screenTerminal({ screen, queue, tell, waitingFor, answered }), current),
+      gameLanguages: language.game,
       gameCatalog: fetchCatalog,
       instantiateWasm(imports, receive) {
         gameCode.then((code) => WebAssembly.instantiate(code, imports))
@@ -183,26 +262,36 @@ export async function startPage({ createTallyquibble, gameCode }) {
   }
 
   async function play() {
-    queue.clear();
+    runs += 1;
+    const run = runs;
+    const current = () => run === runs;
+    queue = inputQueue();
     tell.reset();
     answers = 0;
     screen.reset();
-    gameState.textContent = 'Loading…';
+    // What the running game was asked to speak, for whoever looks into the page.
+    host.dataset.gameLanguages = language.game.join(':');
+    gameState.textContent = words.pageText('Loading…');
+    document.body.classList.remove('running');
+    waitingFor(null);
     playAgain.hidden = true;
     // On a touch screen focus would bring up the phone's keyboard, which only
     // a name needs.
     if (!touch.matches) screen.focus();
     try {
-      const game = await loadGame();
+      const game = await loadGame(current);
+      if (!current()) return;
       // The game's own answers: a character's cells, the banner it draws.
       screen.useCells(game._tallyquibble_cells_of);
       tell.useBanner(game.UTF8ToString(game._tallyquibble_banner()));
       gameState.textContent = '';
       document.body.classList.add('running');
       await game.ccall('main', 'number', [], [], { async: true }).catch(exitStatus);
-      gameState.textContent = 'The game has ended.';
+      if (!current()) return;
+      gameState.textContent = words.pageText('The game has ended.');
     } catch (error) {
-      gameState.textContent = 'The game stopped with an error.';
+      if (!current()) return;
+      gameState.textContent = words.pageText('The game stopped with an error.');
       console.error(error);
     }
     document.body.classList.remove('running');

@@ -11,6 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { catalogOf } from './po_catalog.js';
 import { openPage } from '../tests/web/page_dom.mjs';
 
 const site = fs.mkdtempSync(path.join(os.tmpdir(), 'page-modules-'));
@@ -71,12 +72,15 @@ let starts = 0;
  * (a rejected promise: it failed to load); `touch` whether the screen is
  * one; `serviceWorker` the browser's, if it has one; `viewport` the
  * window's size; `room` the size the style keeps for the terminal.
+ * `languages` are the browser's, `catalogs` the page's words.
  * @param {{ play: Play, code?: Promise<WebAssembly.Module>, touch?: boolean, serviceWorker?: object,
- *   viewport?: { width: number, height: number }, room?: { width: number, height: number } }} setting
+ *   viewport?: { width: number, height: number }, room?: { width: number, height: number },
+ *   languages?: string[], catalogs?: Record<string, Record<string, string>> }} setting
  */
 async function startPage({ play, code = Promise.resolve(gameCode), touch = false, serviceWorker,
-  viewport = { width: 1000, height: 726 }, room }) {
+  viewport = { width: 1000, height: 726 }, room, languages, catalogs }) {
   const page = openPage();
+  if (languages) Object.defineProperty(page.window.navigator, 'languages', { value: languages, configurable: true });
   // A desk's screen of 1000 by 726 px, all of it the terminal's, unless
   // the test gives another.
   page.setViewport(viewport);
@@ -127,7 +131,7 @@ async function startPage({ play, code = Promise.resolve(gameCode), touch = false
   console.error = (...args) => logged.push(args);
   starts += 1;
   const { startPage: start } = await import(`${pathToFileURL(path.join(site, 'main.js')).href}?start=${starts}`);
-  const dispose = await start({ createTallyquibble, gameCode: code });
+  const dispose = await start({ createTallyquibble, gameCode: code, catalogs });
   const host = page.byId('terminal');
   const field = /** @type {HTMLTextAreaElement} */ (host.querySelector('textarea'));
   return {
@@ -496,6 +500,49 @@ test('main: once the page\'s parts are ended, a click, a press on the notice and
     page.press('4');
     await new Promise((resolve) => setImmediate(resolve));
     assert.deepEqual(game.read, []);
+  } finally {
+    await page.close();
+  }
+});
+
+const catalogs = Object.fromEntries(['de', 'ru'].map((tag) => [tag, catalogOf(fs.readFileSync(new URL(`po/${tag}.po`, web), 'utf8'))]));
+
+test('main: the game is told the browser\'s language; one chosen in the menu is kept and starts a fresh game in it, with the keys', async () => {
+  const game = scriptedGame([['key', 'Pick: '], ['key', 'Again: ']]);
+  const page = await startPage({ play: game.play, languages: ['ru-RU', 'en'], catalogs });
+  try {
+    const { document } = page.page;
+    const menu = /** @type {HTMLSelectElement} */ (page.byId('language'));
+    await until(() => page.waitsFor() === 'key', 'the wait for a key');
+    assert.deepEqual(page.runs[0].gameLanguages, ['ru-RU', 'ru']);
+    assert.equal(page.byId('terminal').dataset.gameLanguages, 'ru-RU:ru');
+    assert.equal(document.documentElement.lang, 'ru');
+    assert.equal(menu.value, 'ru');
+    assert.equal(page.byId('continue').textContent, 'Продолжить');
+    assert.equal(page.field.getAttribute('aria-label'), 'Ваш ответ');
+    page.press('+');
+    await until(() => game.read.length === 1, 'the first key');
+
+    // Chosen mid-game: a fresh run in German, the first one cut off.
+    menu.value = 'de';
+    menu.dispatchEvent(new page.page.window.Event('change', { bubbles: true }));
+    assert.equal(page.runs.length, 2);
+    assert.deepEqual(page.runs[1].gameLanguages, ['de']);
+    assert.equal(page.page.window.localStorage.getItem('tallyquibble.language'), 'de');
+    assert.equal(document.documentElement.lang, 'de');
+    assert.equal(page.state(), 'Wird geladen …');
+    assert.equal(page.byId('continue').textContent, 'Weiter');
+    assert.equal(page.field.getAttribute('aria-label'), 'Deine Antwort');
+    assert.equal(document.activeElement, page.field);
+    assert.equal(page.waitsFor(), undefined);
+    await until(() => page.waitsFor() === 'key', 'the fresh game\'s wait');
+    assert.deepEqual(page.rows().filter((row) => row !== ''), ['Pick:']);
+    // The next key is the fresh game's alone.
+    page.press('7');
+    await until(() => game.read.length === 2, 'the fresh game\'s key');
+    await until(() => page.rows()[0] === 'Pick: Again:', 'the fresh game\'s next wait');
+    assert.deepEqual(game.read, ['+', '7']);
+    assert.deepEqual(page.rows().filter((row) => row !== ''), ['Pick: Again:']);
   } finally {
     await page.close();
   }

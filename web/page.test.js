@@ -12,6 +12,10 @@ import { estimatedCellPerFontPixel, fitToScreen } from './fit.js';
 import { typingField } from './typing.js';
 import { narrator } from './narrator.js';
 import { pageConsole } from './page_console.js';
+import fs from 'node:fs';
+import { placedWords, translatePage, translator } from './page_text.js';
+import { languages } from './language.js';
+import { catalogOf, tagOfPoFile } from './po_catalog.js';
 
 /** @param {(page: ReturnType<typeof openPage>) => void | Promise<void>} body */
 async function onPage(body) {
@@ -392,3 +396,54 @@ test('narrator: the banner the game gives is left out', () => onPage((page) => {
   tell.tell();
   assert.deepEqual(paragraphs(region), ['How many players?']);
 }));
+
+// --- The page's words -------------------------------------------------------
+
+test('words: in English the page is index.html\'s to the byte, the menu names its languages as language.js does', () => onPage((page) => {
+  const before = page.document.documentElement.outerHTML;
+  translatePage(page.document, translator(), 'en');
+  assert.equal(page.document.documentElement.outerHTML.replace(' lang="en"', ''), before);
+  assert.equal(page.document.documentElement.lang, 'en');
+  const options = [...page.document.querySelectorAll('#language option')]
+    .map((option) => ({ tag: option.getAttribute('value'), name: option.textContent, lang: option.getAttribute('lang') }));
+  assert.deepEqual(options, languages.map(({ tag, name }) => ({ tag, name, lang: tag })));
+}));
+
+const catalogs = Object.fromEntries(fs.readdirSync(new URL('po/', import.meta.url)).filter((name) => name.endsWith('.po'))
+  .map((name) => [tagOfPoFile(name), catalogOf(fs.readFileSync(new URL(`po/${name}`, import.meta.url), 'utf8'))]));
+
+/** @type {{ lang: string, seen: Record<string, string> }[]} */
+const translatedCases = [
+  { lang: 'de', seen: { '#continue': 'Weiter', '#play-again': 'Noch einmal spielen', '#pad@aria-label': 'Tasten',
+    '#pad [data-key="Enter"]@aria-label': 'Eingabe', '#language-label .label-text': 'Sprache',
+    '#how-to-play .move': 'Ein Zug ist ein Rechenzeichen (+ - * /), gefolgt von einer Ziffer.' } },
+  { lang: 'ja', seen: { '#click-to-play': 'クリックしてプレイ', '#terminal@aria-label': 'ゲームのコンソール',
+    'meta[name="description"]@content': 'Tallyquibble：+ - * / と 0〜9 の数字をそれぞれ一度だけ使って、偶数か奇数を作るゲームです。' } },
+];
+for (const { lang, seen } of translatedCases) {
+  test(`words: in ${lang} the page says its words in it and keeps its keys and elements`, () => onPage((page) => {
+    const keysBefore = page.byId('pad').querySelectorAll('button').length;
+    translatePage(page.document, translator(catalogs[lang]), lang);
+    assert.equal(page.document.documentElement.lang, lang);
+    for (const [where, text] of Object.entries(seen)) {
+      const [selector, attribute] = where.split('@');
+      const element = page.find(selector);
+      assert.equal(attribute ? element.getAttribute(attribute) : element.textContent, text, where);
+    }
+    assert.equal(page.find('#how-to-play .operators').querySelectorAll('kbd').length, 4);
+    assert.equal(page.byId('pad').querySelectorAll('button').length, keysBefore);
+    // Every word placed is translated: none left in English but the name.
+    for (const { at, attribute, word } of placedWords) {
+      const element = page.find(at);
+      const shown = attribute ? element.getAttribute(attribute) : element.textContent;
+      if (word !== 'Tallyquibble') assert.notEqual(shown, word, at);
+    }
+  }));
+}
+
+test('words: a message\'s {name}s are filled, a name not given kept as written', () => {
+  const words = translator({ 'Run {command} at {address}.': '{address}: {command} {other}' });
+  assert.equal(words.pageText('Run {command} at {address}.', { command: 'x', address: 'y' }), 'y: x {other}');
+  assert.equal(words.pageText('Not in the catalog {n}', { n: '1' }), 'Not in the catalog 1');
+  assert.deepEqual(translator({ a: '' }).pageParts('a', {}), ['a']);
+});

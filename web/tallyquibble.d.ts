@@ -35,16 +35,18 @@ export interface TallyquibbleModule {
   /** The banner on top of every screen, as the game draws it (an address of UTF-8). */
   _tallyquibble_banner(): number;
   UTF8ToString(address: number): string;
+  /** The languages the game was asked to speak, as it was given them. */
+  gameLanguages?: string[] | string;
 }
 
 export type CreateTallyquibble = (settings: {
   gameTerminal: GameTerminal;
   /**
-   * The player's languages, most wanted first, as language tags ("pt-BR",
-   * "de"), or one string of them separated by colons; read once as the game
-   * starts. None the game has a catalog for: English.
+   * The player's languages, most wanted first, as language tags (an array,
+   * or one string of them separated by colons): the game reads them once as
+   * it starts and plays in the first it has a catalog for, else in English.
    */
-  gameLanguages?: readonly string[] | string;
+  gameLanguages?: string[] | string;
   /** The compiled catalog of the language the game picked, or nothing. */
   gameCatalog?(name: string): Promise<Uint8Array | null>;
   instantiateWasm(imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance) => void): object;

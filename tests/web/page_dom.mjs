@@ -1,5 +1,5 @@
 // A page for the page modules' tests under Node: a happy-dom window holding
-// the body of web/index.html, whose document, event classes and the few
+// the body of web/index.html and the words of its head, whose document, event classes and the few
 // browser globals the modules reach for are the global ones while a test
 // runs. What only a browser's layout knows (the viewport, an element's
 // size, whether it is shown) the test sets itself, and animation frames run
@@ -25,6 +25,10 @@ const indexHtml = fs.readFileSync(new URL('../../web/index.html', import.meta.ur
 export const pageBody = indexHtml.slice(indexHtml.indexOf('<body>') + 6, indexHtml.indexOf('</body>'))
   .replace(/<script[\s\S]*?<\/script>/g, '');
 
+// The head's words, its title and description: the page translates them.
+export const pageHead = [...indexHtml.matchAll(/<title>.*<\/title>|<meta name="description"[^>]*>/g)]
+  .map((found) => found[0]).join('\n');
+
 const globalNames = ['window', 'document', 'navigator', 'location', 'getComputedStyle', 'requestAnimationFrame',
   'HTMLElement', 'HTMLButtonElement'];
 
@@ -41,6 +45,7 @@ export function openPage(body = pageBody) {
   });
   /** @type {Document} */
   const document = window.document;
+  document.head.innerHTML = pageHead;
   document.body.innerHTML = body;
   // An error thrown in a listener goes to the window, as in a browser, not
   // to whoever sent the event: a test looks here.
