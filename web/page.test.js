@@ -2,7 +2,7 @@
 // under a small DOM: what a tap on the pad sends, how the fit follows the
 // room it is given and every resize, what the console's text field sends of
 // keys, input methods and pastes, and what the live region tells; each part
-// hears nothing once disposed. The layout a browser would compute is set by
+// hears nothing once disposed; the page's words in English and translated. The layout a browser would compute is set by
 // each test.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';

@@ -866,4 +866,57 @@ test('opened from disk, the page says it must be served, and how', async () => {
   await page.close();
 });
 
+// The page's language: chosen in the menu, it is the page's words, its
+// <html lang> and the game's, kept on reload; the address's ?lang= wins.
+// The game's own words follow once it has catalogs; its name stays.
+test('Deutsch chosen in the menu: the page in German, the game told de, the keys still the game\'s, kept on reload', async () => {
+  const context = await harness.browser.createBrowserContext();
+  const { page, problems } = await driver.openPage(context);
+  /** @param {string} address */
+  const open = async (address) => {
+    await page.goto(`${harness.origin}/${address}`);
+    return settled();
+  };
+  // The page as it is once its game waits for a key.
+  const settled = async () => {
+    await page.waitForFunction(() => document.body.dataset.wait === 'key' &&
+      String(document.querySelector('#terminal .screen')?.textContent).includes('*'.repeat(56)), { timeout: 30000 });
+    return page.evaluate(() => ({
+      lang: document.documentElement.lang,
+      game: String(document.getElementById('terminal')?.dataset.gameLanguages).split(':'),
+      menu: /** @type {HTMLSelectElement} */ (document.getElementById('language')).value,
+      title: document.title,
+      description: document.querySelector('meta[name="description"]')?.getAttribute('content'),
+      words: ['#continue', '#play-again', '#click-to-play', '#language-label .label-text']
+        .map((selector) => document.querySelector(selector)?.textContent),
+      pad: document.getElementById('pad')?.getAttribute('aria-label'),
+      named: String(document.querySelector('#terminal .screen')?.textContent).includes('Tallyquibble'),
+      focused: document.activeElement === document.querySelector('#terminal textarea'),
+    }));
+  };
+  const english = await open('');
+  assert.equal(english.lang, 'en');
+  assert.deepEqual(english.game, ['en-US', 'en']);
+  assert.deepEqual(english.words, ['Continue', 'Play again', 'Click to play', 'Language']);
+
+  await page.select('#language', 'de');
+  await page.waitForFunction(() => document.getElementById('terminal')?.dataset.gameLanguages === 'de');
+  const german = await settled();
+  const expected = {
+    lang: 'de', game: ['de'], menu: 'de', title: 'Tallyquibble',
+    description: 'Tallyquibble: Erreiche eine gerade oder ungerade Zahl mit + - * / und den Ziffern 0 bis 9 – jede nur einmal.',
+    words: ['Weiter', 'Noch einmal spielen', 'Zum Spielen klicken', 'Sprache'], pad: 'Tasten', named: true, focused: true,
+  };
+  assert.deepEqual(german, expected);
+  // The next key is the fresh game's: echoed right under its menu's box.
+  await page.keyboard.type('9');
+  await waitForScreen(page, (lines) => lines[lines.lastIndexOf('*'.repeat(56)) + 1] === '9');
+
+  assert.deepEqual(await open(''), expected);
+  const french = await open('?lang=fr');
+  assert.deepEqual([french.lang, french.game, french.menu, french.words[0]], ['fr', ['fr'], 'fr', 'Continuer']);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
 harness.run('at a desk');
