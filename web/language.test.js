@@ -3,7 +3,7 @@
 // the game (the list it is handed).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { chooseLanguage, languages, pageLanguageOf } from './language.js';
+import { chooseLanguage, languages, normalTag, pageLanguageOf } from './language.js';
 
 /** @type {{ address: string, saved: string | null, browser: string[], lang: string, game: string[] }[]} */
 const cases = [
@@ -42,3 +42,12 @@ test('language: every language of the menu is its own, by its tag in any case', 
   }
   assert.equal(new Set(languages.map((language) => language.name)).size, languages.length);
 });
+
+/** @type {[string, string | null][]} */
+const tagCases = [
+  ['pt_br', 'pt-BR'], ['ZH_hant_tw', 'zh-Hant-TW'], ['de-DE-1996', 'de-DE-1996'], ['sr-latn', 'sr-Latn'],
+  ['de-abcdefgh', 'de-abcdefgh'], ['de-abcdefghi', null], ['de-DE-', null], ['german', null], ['', null],
+];
+for (const [tag, normal] of tagCases) {
+  test(`language: the tag "${tag}" is ${normal}`, () => assert.equal(normalTag(tag), normal));
+}

@@ -535,6 +535,7 @@ test('main: the game is told the browser\'s language; one chosen in the menu is 
     assert.equal(page.field.getAttribute('aria-label'), 'Deine Antwort');
     assert.equal(document.activeElement, page.field);
     assert.equal(page.waitsFor(), undefined);
+    assert.ok(!document.body.classList.contains('running'));
     await until(() => page.waitsFor() === 'key', 'the fresh game\'s wait');
     assert.deepEqual(page.rows().filter((row) => row !== ''), ['Pick:']);
     // The next key is the fresh game's alone.

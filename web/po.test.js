@@ -66,7 +66,7 @@ for (const name of poFiles) {
 const readerCases = [
   { name: 'strings on several lines, escapes', text: 'msgid ""\n"a \\"b\\"\\n"\n"c"\nmsgstr "x\\ty"\n',
     catalog: { 'a "b"\nc': 'x\ty' } },
-  { name: 'a fuzzy entry and an untranslated one are left out', text: '#, fuzzy, c-format\nmsgid "a"\nmsgstr "b"\n\nmsgid "c"\nmsgstr ""\n\nmsgid "d"\nmsgstr "e"\n',
+  { name: 'a fuzzy entry and an untranslated one are left out', text: '#,fuzzy\nmsgid "f"\nmsgstr "g"\n\n#, c-format, fuzzy\nmsgid "a"\nmsgstr "b"\n\nmsgid "c"\nmsgstr ""\n\nmsgid "d"\nmsgstr "e"\n',
     catalog: { d: 'e' } },
   { name: 'the header is no message', text: 'msgid ""\nmsgstr "Language: de\\n"\n\n#. a note\n#: main.js\nmsgid "k"\nmsgstr "K"\n',
     catalog: { k: 'K' } },
