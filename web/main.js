@@ -253,6 +253,7 @@ export async function startPage({ createTallyquibble, gameCode, catalogs = {} })
       gameTerminal: heldToRun(screenTerminal({ screen, queue, tell, waitingFor, answered }), current),
       gameLanguages: language.game,
       gameCatalog: fetchCatalog,
+      gameBanner: (/** @type {string} */ banner) => tell.useBanner(banner),
       instantiateWasm(imports, receive) {
         gameCode.then((code) => WebAssembly.instantiate(code, imports))
           .then((instance) => receive(instance), failedToLoad);
@@ -281,9 +282,9 @@ export async function startPage({ createTallyquibble, gameCode, catalogs = {} })
     try {
       const game = await loadGame(current);
       if (!current()) return;
-      // The game's own answers: a character's cells, the banner it draws.
+      // The game's own answer of a character's cells; its banner comes as
+      // it starts (gameBanner).
       screen.useCells(game._tallyquibble_cells_of);
-      tell.useBanner(game.UTF8ToString(game._tallyquibble_banner()));
       gameState.textContent = '';
       document.body.classList.add('running');
       await game.ccall('main', 'number', [], [], { async: true }).catch(exitStatus);

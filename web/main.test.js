@@ -118,13 +118,13 @@ async function startPage({ play, code = Promise.resolve(gameCode), touch = false
        */
       ccall(name, returns, types, args, options) {
         if (name !== 'main' || !options || options.async !== true) throw new Error('main is called with async');
+        // As the game starts it hands over its banner, one line here.
+        settings.gameBanner?.('* BANNER *\n');
         return play(settings.gameTerminal, run);
       },
-      // The game's answers: a CJK ideograph takes two cells, and the banner
-      // is one line.
+      // The game's answer: a CJK ideograph takes two cells.
       _tallyquibble_cells_of: (/** @type {number} */ code) => (code >= 0x4e00 && code <= 0x9fff ? 2 : 1),
-      _tallyquibble_banner: () => 8,
-      UTF8ToString: (/** @type {number} */ address) => (address === 8 ? '* BANNER *\n' : ''),
+      UTF8ToString: () => '',
     };
   };
   const realError = console.error;

@@ -32,8 +32,6 @@ export interface TallyquibbleModule {
   ccall(name: string, returns: string, types: string[], args: unknown[], options: { async: true }): Promise<number>;
   /** How many cells the screen gives a character: 0 for a mark, else 1 or 2. */
   _tallyquibble_cells_of(code: number): number;
-  /** The banner on top of every screen, as the game draws it (an address of UTF-8). */
-  _tallyquibble_banner(): number;
   UTF8ToString(address: number): string;
   /** The languages the game was asked to speak, as it was given them. */
   gameLanguages?: string[] | string;
@@ -49,6 +47,8 @@ export type CreateTallyquibble = (settings: {
   gameLanguages?: string[] | string;
   /** The compiled catalog of the language the game picked, or nothing. */
   gameCatalog?(name: string): Promise<Uint8Array | null>;
+  /** The banner on top of every screen, as the game draws it, handed over as it starts. */
+  gameBanner?(banner: string): void;
   instantiateWasm(imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance) => void): object;
 }) => Promise<TallyquibbleModule>;
 

@@ -57,6 +57,10 @@ EM_JS(void, terminal_echo, (const char* bytes, int count, bool line_ended), {
   Module.gameTerminal.echo(HEAPU8.slice(bytes, bytes + count), line_ended !== 0);
 });
 
+EM_JS(void, page_banner, (const char* banner), {
+  if (Module.gameBanner) Module.gameBanner(UTF8ToString(banner));
+});
+
 EM_ASYNC_JS(void, terminal_sleep, (int milliseconds), {
   await new Promise(resolve => setTimeout(resolve, milliseconds));
 });
@@ -141,6 +145,18 @@ std::string read_edited_line() {
 // taken down.
 std::string* taken_down = nullptr;
 
+// The banner on top of every screen, for the page's narrator to leave out:
+// what draw_header writes after its clear, taken down rather than shown.
+std::string banner_as_drawn() {
+  std::string drawn;
+  taken_down = &drawn;
+  draw_header();
+  taken_down = nullptr;
+  const std::string_view clear = takes_escapes() ? platform::home_and_erase : "\f";
+  const std::size_t cleared = drawn.rfind(clear);
+  return cleared == std::string::npos ? drawn : drawn.substr(cleared + clear.size());
+}
+
 }  // namespace
 
 extern "C" {
@@ -149,28 +165,14 @@ extern "C" {
 // own table, so the two never disagree.
 EMSCRIPTEN_KEEPALIVE int tallyquibble_cells_of(int code) { return input::cells_of(static_cast<char32_t>(code)); }
 
-// The banner on top of every screen, for the page's narrator to leave out:
-// what draw_header writes after its clear, taken down rather than shown.
-EMSCRIPTEN_KEEPALIVE const char* tallyquibble_banner() {
-  static std::string banner;
-  if (banner.empty()) {
-    std::string drawn;
-    taken_down = &drawn;
-    draw_header();
-    taken_down = nullptr;
-    const std::string_view clear = takes_escapes() ? platform::home_and_erase : "\f";
-    const std::size_t cleared = drawn.rfind(clear);
-    banner = cleared == std::string::npos ? drawn : drawn.substr(cleared + clear.size());
-  }
-  return banner.c_str();
-}
-
 }  // extern "C"
 
 namespace platform {
 
-// The page hands the game its terminal before the module starts.
-void start_console() {}
+// The page hands the game its terminal before the module starts, and is
+// handed the banner as the game starts, in the language the game has just
+// taken up, so that its narrator leaves out the banner it draws.
+void start_console() { page_banner(banner_as_drawn().c_str()); }
 
 // Nothing is held back: each piece is on the terminal as it is written,
 // unless the banner is being taken down for the page.

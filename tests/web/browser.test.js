@@ -911,6 +911,18 @@ test('Deutsch chosen in the menu: the page in German, the game told de, the keys
   // The next key is the fresh game's: echoed right under its menu's box.
   await page.keyboard.type('9');
   await waitForScreen(page, (lines) => lines[lines.lastIndexOf('*'.repeat(56)) + 1] === '9');
+  // The game plays in German, and the narrator leaves out the banner it
+  // draws in German on top of the next screen, as the game handed it over.
+  await page.keyboard.type('2');
+  const drawn = await waitForScreen(page, (lines) => lines[0] === '*'.repeat(56) && lines[7] === '*'.repeat(56) &&
+    lines.length > 10 && !lines.includes('9'));
+  const prompt = String(lastLine(drawn)).trim();
+  await page.waitForFunction((line) => [...document.querySelectorAll('#spoken p')].some((p) => p.textContent === line),
+    { timeout: 30000 }, prompt);
+  const told = await page.evaluate(() => [...document.querySelectorAll('#spoken p')].map((p) => String(p.textContent)));
+  const bannerInside = drawn.slice(1, 7).map((line) => line.replace(/^\*|\*$/g, '').trim()).filter((line) => line !== '');
+  assert.ok(bannerInside.length >= 2, drawn.join('\n'));
+  for (const line of bannerInside) assert.ok(!told.some((said) => said.includes(line)), `told: ${told.join(' | ')}`);
 
   assert.deepEqual(await open(''), expected);
   const french = await open('?lang=fr');
