@@ -16,20 +16,20 @@
 // stream of the standard library is used: their locales would be most of
 // the module the page downloads.
 //
-// The module also answers the page two questions, so that the page keeps no
-// copy of the game's own: how many cells a character takes (the table the
-// line editor steps by) and the banner on top of every screen.
+// So that the page keeps no copy of the game's own, the module answers how
+// many cells a character takes (the table the line editor steps by), and
+// hands over the banner on top of every screen as the game starts.
 
 #include "console/screen.hpp"
 #include "input/character_cells.hpp"
 #include "input/kept_line.hpp"
-#include "platform/screen_escapes.hpp"
-#include "platform/game_waits.hpp"
 #include "input/key_decoder.hpp"
 #include "input/key_echo.hpp"
 #include "input/key_input.hpp"
 #include "input/line_editor.hpp"
+#include "platform/game_waits.hpp"
 #include "platform/platform.hpp"
+#include "platform/screen_escapes.hpp"
 
 #include <emscripten/emscripten.h>
 
