@@ -5,6 +5,7 @@
 // its committed transcript has it.
 
 #include "made_locale.hpp"
+#include "transcripts.hpp"
 #include "support/real_game.hpp"
 
 #include <gtest/gtest.h>
@@ -91,22 +92,14 @@ TEST(Utf8Terminal, GetsTheCatalogsTextAsItIs) {
       << game.output();
 }
 
-std::string committed_transcript(const std::string& name) {
-  std::ifstream file(std::string(TRANSCRIPTS_DIR) + "/" + name, std::ios::binary);
-  EXPECT_TRUE(file) << "missing transcript " << name;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 class TranslatedTwoPlayerGame : public testing::TestWithParam<std::string> {};
 
 TEST_P(TranslatedTwoPlayerGame, IsWrittenByteForByteThroughAPipe) {
   Game game(Game::Wiring::pipes, {"LANGUAGE=" + GetParam()});
-  game.type(committed_transcript("two_player_game.in"));
+  game.type(transcript("two_player_game.in"));
   game.close_input();
   const real_game::Ending ending = game.wait_for_end();
-  EXPECT_EQ(ending.output, committed_transcript("two_player_game." + GetParam() + ".txt"));
+  EXPECT_EQ(ending.output, transcript("two_player_game." + GetParam() + ".txt"));
   EXPECT_TRUE(ending.exited);
   EXPECT_EQ(ending.exit_status, 0);
 }

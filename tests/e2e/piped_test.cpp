@@ -2,6 +2,7 @@
 // the same, byte for byte, every time.
 
 #include "made_locale.hpp"
+#include "transcripts.hpp"
 #include "screen_text.hpp"
 #include "support/real_game.hpp"
 
@@ -16,15 +17,6 @@
 #include <string>
 
 namespace {
-
-// A transcript, or a script kept beside them.
-std::string transcript(const std::string& name) {
-  std::ifstream file(std::string(TRANSCRIPTS_DIR) + "/" + name, std::ios::binary);
-  EXPECT_TRUE(file) << "missing transcript " << name;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 constexpr std::string_view menu_bottom =
     "*\t(3) Quit                                       *\n"
