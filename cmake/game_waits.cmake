@@ -5,7 +5,9 @@
 # a player's 50 ms wait for the rest of the key. So the tests play
 # tq_test_game: the same objects as the game, linked with shorter waits
 # (tests/support/test_waits.cpp) in place of the game's own
-# (src/platform/game_waits.cpp). Nothing of the game is compiled twice, and
+# (src/platform/game_waits.cpp), and with a fixed sequence of the Monkey's
+# draws, the same on every platform (tests/support/test_chance.cpp), so a
+# game against it has one transcript. Nothing of the game is compiled twice, and
 # the game a player gets, tallyquibble, has its real waits in every build;
 # the tests that time those (the *_full_waits tests) play it.
 #
@@ -29,7 +31,8 @@ endif()
 set(tq_tested_game tq_test_game)
 set(tq_tested_waits tq_test_waits)
 
-add_library(tq_test_waits OBJECT ${PROJECT_SOURCE_DIR}/tests/support/test_waits.cpp)
+add_library(tq_test_waits OBJECT ${PROJECT_SOURCE_DIR}/tests/support/test_waits.cpp
+            ${PROJECT_SOURCE_DIR}/tests/support/test_chance.cpp)
 target_link_libraries(tq_test_waits PRIVATE tq_platform_api)
 add_executable(tq_test_game)
 target_link_libraries(tq_test_game PRIVATE tq_game_main tq_app tq_platform tq_test_waits)

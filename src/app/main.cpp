@@ -7,12 +7,11 @@
 #include "console/screen.hpp"
 #include "console/title.hpp"
 #include "console/text_output.hpp"
+#include "platform/game_chance.hpp"
 #include "platform/platform.hpp"
 #include "text/language.hpp"
 #include "text/translation.hpp"
 
-#include <cstdlib>
-#include <ctime>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -54,7 +53,7 @@ int main(int argc, char** argv) {
   const LaunchDecision decision = decide_launch(arguments, slash_question_is_help);
   if (decision.launch != Launch::play) return answer(decision);
 
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  platform::seed_chance();
   platform::start_console();
   setup_console();
   play_splash();

@@ -1,13 +1,12 @@
 #include "opponent/monkey.hpp"
 
 #include "console/screen.hpp"
-#include "opponent/choice.hpp"
 #include "console/text_output.hpp"
+#include "opponent/choice.hpp"
+#include "platform/game_chance.hpp"
 #include "rules/arithmetic.hpp"
 #include "rules/display.hpp"
 #include "text/translation.hpp"
-
-#include <cstdlib>
 
 namespace {
 
@@ -38,7 +37,7 @@ void computer_turn(int difficulty, double& current_number, NumberPool& pool, boo
   previous_number = current_number;
 
   const MonkeyMove move =
-      choose_move(difficulty, current_number, pool, player_one_even, std::rand).move;
+      choose_move(difficulty, current_number, pool, player_one_even, platform::chance).move;
   mark_used(pool, move.digit);
   last_operator = move.operator_character;
   current_number = moved_number(current_number, last_operator, move.digit);

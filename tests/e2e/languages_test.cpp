@@ -2,7 +2,7 @@
 // gettext's order, written in the terminal's character set (a character
 // the set lacks as its transliteration, never broken bytes), and as UTF-8
 // through a pipe, where every language plays a whole game byte for byte as
-// its committed transcript has it.
+// its committed transcript has it, against a friend and against the Monkey.
 
 #include "made_locale.hpp"
 #include "transcripts.hpp"
@@ -14,6 +14,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -92,19 +93,30 @@ TEST(Utf8Terminal, GetsTheCatalogsTextAsItIs) {
       << game.output();
 }
 
-class TranslatedTwoPlayerGame : public testing::TestWithParam<std::string> {};
+// A whole game of each kind in each language (English's are in
+// piped_test.cpp): the game against the Monkey is the same every run, as
+// the copy of the game the tests play draws the same values
+// (tests/support/test_chance.cpp).
+using PlayedGame = std::tuple<std::string, std::string>;  // script, language
 
-TEST_P(TranslatedTwoPlayerGame, IsWrittenByteForByteThroughAPipe) {
-  Game game(Game::Wiring::pipes, {"LANGUAGE=" + GetParam()});
-  game.type(transcript("two_player_game.in"));
+class TranslatedGame : public testing::TestWithParam<PlayedGame> {};
+
+TEST_P(TranslatedGame, IsWrittenByteForByteThroughAPipe) {
+  const auto& [script, language] = GetParam();
+  Game game(Game::Wiring::pipes, {"LANGUAGE=" + language});
+  game.type(transcript(script + ".in"));
   game.close_input();
   const real_game::Ending ending = game.wait_for_end();
-  EXPECT_EQ(ending.output, transcript("two_player_game." + GetParam() + ".txt"));
+  EXPECT_EQ(ending.output, transcript(script + "." + language + ".txt"));
   EXPECT_TRUE(ending.exited);
   EXPECT_EQ(ending.exit_status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedTwoPlayerGame, testing::Values("de", "es", "fr", "ja", "pt_BR", "ru"),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedGame,
+                         testing::Combine(testing::Values("two_player_game", "one_player_game"),
+                                          testing::Values("de", "es", "fr", "ja", "pt_BR", "ru")),
+                         [](const testing::TestParamInfo<PlayedGame>& info) {
+                           return std::get<0>(info.param) + "_" + std::get<1>(info.param);
+                         });
 
 }  // namespace

@@ -35,6 +35,13 @@ constexpr std::string_view menu_bottom =
 //     *3 (Bob: 21), +1 (Ann: 22), *3 (Bob tries 3 again: refused),
 //     -2 (Bob: 20), /4 (Ann: 5), +5 (Bob: 10), *6 (Ann: 60), /8 (Bob: 7.5),
 //     +9 (Ann: 16.5), -0 (Bob: 16.5), a space (the final pause), 3 (quit).
+//   one_player_game: Ann against the Barrel of Monkeys, who plays the same
+//     moves every run (the tests' copy of the game draws fixed values,
+//     tests/support/test_chance.cpp) and wins with 2970: 2 (play), 1 (one
+//     player), "Ann\n", 3 (the Barrel), o (Ann plays odd), a space, 7 to
+//     start, then after each of the Monkey's moves a space and Ann's move:
+//     +3, *5, /4, -9 (refused: the Monkey took 9), /2; a space at the end
+//     and 3 (quit).
 //   crlf_names: names on CR LF lines (below); the script ends at the welcome
 //     pause.
 struct Script {
@@ -44,7 +51,7 @@ struct Script {
 
 void PrintTo(const Script& script, std::ostream* out) { *out << script.name; }
 
-const Script kScripts[] = {{"menu_tour", 0}, {"two_player_game", 0}, {"crlf_names", 1}};
+const Script kScripts[] = {{"menu_tour", 0}, {"two_player_game", 0}, {"one_player_game", 0}, {"crlf_names", 1}};
 
 class PipedTranscript : public testing::TestWithParam<Script> {};
 

@@ -5,9 +5,11 @@
 #include "support/fake_platform.hpp"
 
 #include "input/key_echo.hpp"
+#include "platform/game_chance.hpp"
 #include "platform/platform.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -146,5 +148,10 @@ std::string read_line() {
 input::TextEncoding input_encoding() { return script.encoding; }
 
 void sleep_ms(int milliseconds) { record(fake::EventKind::sleep, milliseconds); }
+
+// The Monkey draws from rand() as each test seeds it (std::srand), so a
+// test that drives the draws keeps doing so.
+void seed_chance() {}
+int chance() { return std::rand(); }
 
 }  // namespace platform

@@ -9,7 +9,8 @@
 // pipe, so in-process transcripts and piped ones read the same. Lines are
 // in UTF-8 unless a test says otherwise. Clears, pauses, sleeps and the
 // colour call are also recorded as events, each with the length the
-// transcript had when it happened.
+// transcript had when it happened. The Monkey draws from rand(), as the
+// test seeds it.
 //
 // When the script runs out, a responder (if one is set) is asked for more,
 // given the transcript so far, as a player reads the screen before typing.

@@ -74,6 +74,9 @@ describe('the browser build through a pipe', { concurrency: true }, () => {
     { name: 'a wrong key, the instructions, then Quit', input: transcript('menu_tour.in'), transcript: 'menu_tour.txt' },
     { name: 'a two-player game with refused keys', input: transcript('two_player_game.in'),
       transcript: 'two_player_game.txt' },
+    // The Monkey plays the same moves as on Linux: the copy of the game the
+    // tests play draws the same values on every platform.
+    { name: 'a game against the Monkey', input: transcript('one_player_game.in'), transcript: 'one_player_game.txt' },
   ];
 
   for (const run of wholeRuns) {
@@ -87,20 +90,22 @@ describe('the browser build through a pipe', { concurrency: true }, () => {
     });
   }
 
-  // Each language's two-player game, as the Linux build plays it: the page
-  // fetches the language's catalog as this console reads it from the
-  // compiled catalogs' folder.
+  // Each language's two-player game and game against the Monkey, as the
+  // Linux build plays them: the page fetches the language's catalog as this
+  // console reads it from the compiled catalogs' folder.
   const languages = fs.readdirSync(transcriptsDir).map((name) => /^two_player_game\.(\w+)\.txt$/.exec(name))
     .filter((found) => found !== null).map((found) => String(found?.[1]));
   test('every language has its two-player transcript', () => assert.ok(languages.length >= 6, languages.join()));
   for (const language of languages) {
-    test(`the two-player game in ${language}: byte for byte the Linux transcript`, async () => {
-      const ending = await runPiped(transcript('two_player_game.in'),
-        { LANGUAGE: language, CATALOG_DIR: String(process.env.CATALOG_DIR) });
-      assert.equal(ending.status, 0);
-      assert.ok(ending.output.equals(transcript(`two_player_game.${language}.txt`)),
-        `output differs from two_player_game.${language}.txt:\n${ending.output.toString()}`);
-    });
+    for (const kind of ['two_player_game', 'one_player_game']) {
+      test(`${kind} in ${language}: byte for byte the Linux transcript`, async () => {
+        const ending = await runPiped(transcript(`${kind}.in`),
+          { LANGUAGE: language, CATALOG_DIR: String(process.env.CATALOG_DIR) });
+        assert.equal(ending.status, 0);
+        assert.ok(ending.output.equals(transcript(`${kind}.${language}.txt`)),
+          `output differs from ${kind}.${language}.txt:\n${ending.output.toString()}`);
+      });
+    }
   }
 
   // Where the input runs out, the game ends with status 1 and writes nothing

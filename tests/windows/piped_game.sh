@@ -4,7 +4,7 @@
 # characters and the rest of its line is dropped, when the input runs out
 # the game ends at once with exit status 1, writing nothing more, and a
 # whole game writes what the Linux game writes, in English and in every
-# language, as do names on CR LF lines with UTF-8 and control characters in
+# language, against a friend and against the Monkey, as do names on CR LF lines with UTF-8 and control characters in
 # them.
 #
 #   piped_game.sh GAME.exe TRANSCRIPTS RUNNER...
@@ -87,10 +87,18 @@ same_as_linux two_player_game.txt "the two-player game"
 play_file "$transcripts/crlf_names.in"
 ((status == 1)) || fail "exit status at end of input: $status, want 1"
 same_as_linux crlf_names.txt "the game with CR LF names"
-# The same game in each language the game ships: Linux's text, in UTF-8.
-for language in de es fr ja pt_BR ru; do
-  LANGUAGE=$language play_file "$transcripts/two_player_game.in"
-  ((status == 0)) || fail "exit status after Quit in $language: $status, want 0"
-  same_as_linux "two_player_game.$language.txt" "the two-player game in $language"
+# The same game in each language the game ships, and one against the
+# Monkey in each and in English: Linux's text, in UTF-8. The Monkey plays
+# the same moves as on Linux, since the copy of the game the tests play
+# draws the same values on every platform.
+for language in en de es fr ja pt_BR ru; do
+  suffix=.$language
+  [[ $language == en ]] && suffix=
+  for kind in two_player_game one_player_game; do
+    [[ $kind$suffix == two_player_game ]] && continue # played above
+    LANGUAGE=$language play_file "$transcripts/$kind.in"
+    ((status == 0)) || fail "exit status after Quit, $kind in $language: $status, want 0"
+    same_as_linux "$kind$suffix.txt" "$kind in $language"
+  done
 done
 echo "PASSED"
