@@ -1,9 +1,9 @@
 // Writes the static site (node build_site.mjs, run by the build): the page's
-// script bundled from site.js and everything it imports (with the page's
-// catalogs, read from po/LL.po), and its style
+// script bundled from site.js and everything it imports, and its style
 // page.css, each minified by esbuild into one file with a
 // content-hashed name; the game's .wasm, the icons and the manifest under
-// content-hashed names too; index.html with the names of what was written;
+// content-hashed names too; each language's catalogs, the game's and the
+// page's words (read from po/LL.po), under names the page asks for; index.html with the names of what was written;
 // and the service worker, whose list of files to keep is what was written.
 // The import graph is the one list of the page's modules. A new release
 // thus never mixes with an old cache, and a host may keep every file but
@@ -21,6 +21,7 @@ import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import { catalogOf, tagOfPoFile } from './po_catalog.js';
+import { manifestWords, translator } from './page_text.js';
 
 const web = path.dirname(fileURLToPath(import.meta.url));
 const { values: given } = parseArgs({
@@ -66,28 +67,45 @@ writeHashed('tallyquibble.wasm', fs.readFileSync(given.wasm));
 for (const catalog of given.catalog) {
   fs.copyFileSync(catalog, path.join(out, `catalog-${path.basename(catalog)}`));
 }
+// The page's words, as words-<tag>.json, fetched only in their language
+// (main.js): the first frame waits for no language but the player's.
+const poFolder = path.join(web, 'po');
+const pageCatalogs = new Map(fs.readdirSync(poFolder).filter((file) => file.endsWith('.po')).sort()
+  .map((name) => [tagOfPoFile(name), catalogOf(fs.readFileSync(path.join(poFolder, name), 'utf8'))]));
+for (const [tag, catalog] of pageCatalogs) {
+  fs.writeFileSync(path.join(out, `words-${tag}.json`), JSON.stringify(catalog));
+}
 
 const manifest = JSON.parse(fs.readFileSync(path.join(web, 'manifest.webmanifest'), 'utf8'));
 for (const icon of manifest.icons) {
   if (!renamed.has(icon.src)) throw new Error(`manifest.webmanifest: no icon ${icon.src}`);
   icon.src = renamed.get(icon.src);
 }
-writeHashed('manifest.webmanifest', JSON.stringify(manifest));
+/**
+ * The manifest in a language: its name and description in it.
+ * @param {string} lang
+ * @param {import('./page_text.js').Words} words
+ */
+const manifestIn = (lang, words) => JSON.stringify({
+  ...manifest, lang, name: words.pageText(manifestWords.name), short_name: words.pageText(manifestWords.name),
+  description: words.pageText(manifestWords.description),
+});
+if (manifest.description !== manifestWords.description || manifest.name !== manifestWords.name) {
+  throw new Error('manifest.webmanifest: its name and description are page_text.js\'s manifestWords');
+}
+// The English one is what index.html names; the page names another once it
+// speaks another language (page_text.js).
+writeHashed('manifest.webmanifest', manifestIn('en', translator()));
+for (const [tag, catalog] of pageCatalogs) {
+  fs.writeFileSync(path.join(out, `manifest-${tag}.webmanifest`), manifestIn(tag, translator(catalog)));
+}
 
 // The two files esbuild writes, by what they were made from. The page's
-// modules import tallyquibble.js, the game's glue, which the build makes,
-// and page_catalogs.js, the page's words in every language but English,
-// which it makes here of po/.
-const poFolder = path.join(web, 'po');
-const catalogs = Object.fromEntries(fs.readdirSync(poFolder).filter((name) => name.endsWith('.po')).sort()
-  .map((name) => [tagOfPoFile(name), catalogOf(fs.readFileSync(path.join(poFolder, name), 'utf8'))]));
+// modules import tallyquibble.js, the game's glue, which the build makes.
 const madeByBuild = {
   name: 'made-by-build',
   setup(build) {
     build.onResolve({ filter: /^\.\/tallyquibble\.js$/ }, () => ({ path: path.resolve(given.game) }));
-    build.onResolve({ filter: /^\.\/page_catalogs\.js$/ }, () => ({ path: 'page_catalogs', namespace: 'made-by-build' }));
-    build.onLoad({ filter: /.*/, namespace: 'made-by-build' },
-      () => ({ contents: JSON.stringify(catalogs), loader: 'json' }));
   },
 };
 const common = {

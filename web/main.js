@@ -7,7 +7,7 @@
 // instance with a fresh seed. The page's words and the game are in the
 // player's language (language.js); a language chosen in the menu starts a
 // fresh run in it. The site's script (site.js) starts it with the game's
-// module factory, its compiled code and the page's catalogs.
+// module factory, its compiled code and how to fetch the page's words.
 
 import {
   chooseFit, estimatedCellPerFontPixel, fitToScreen, largestFont, layoutFor, smallestFont, widestColumns,
@@ -27,7 +27,8 @@ import { typingField } from './typing.js';
  * @typedef {object} GameParts
  * @property {import('./tallyquibble.js').CreateTallyquibble} createTallyquibble the game's module factory
  * @property {Promise<WebAssembly.Module>} gameCode the game's code, compiled once for every run
- * @property {Record<string, import('./page_text.js').Catalog>} [catalogs] the page's words, by language tag
+ * @property {(tag: string) => Promise<import('./page_text.js').Catalog | null>} [pageWords]
+ *   the page's words in the language of a tag, none when they cannot be had
  */
 
 /** @typedef {{ activate(): void, dispose(): void }} Part */
@@ -178,17 +179,44 @@ async function fetchCatalog(name) {
 }
 
 /**
+ * The page's words in each language, each fetched the first time it is
+ * wanted and then known; English's are the page's own. What cannot be had
+ * is English, said once in the console.
+ * @param {(tag: string) => Promise<import('./page_text.js').Catalog | null>} fetchWords
+ */
+function wordsByLanguage(fetchWords) {
+  /** @type {Map<string, import('./page_text.js').Words>} */
+  const known = new Map([['en', translator()]]);
+  return {
+    /** @param {string} tag */
+    known: (tag) => known.get(tag),
+    /** @param {string} tag */
+    async fetch(tag) {
+      if (!known.has(tag)) {
+        const catalog = await fetchWords(tag).catch((error) => {
+          console.warn(`No page words for ${tag}:`, error);
+          return null;
+        });
+        known.set(tag, translator(catalog ?? {}));
+      }
+      return /** @type {import('./page_text.js').Words} */ (known.get(tag));
+    },
+  };
+}
+
+/**
  * Makes the console and its parts, then starts a first game; done once it
  * is asked for. Gives what ends the page's parts.
  * @param {GameParts} parts
  */
-export async function startPage({ createTallyquibble, gameCode, catalogs = {} }) {
+export async function startPage({ createTallyquibble, gameCode, pageWords = async () => null }) {
   const host = element('terminal');
   const gameState = element('game-state');
   const playAgain = element('play-again');
   const touch = window.matchMedia('(pointer: coarse)');
+  const wordsIn = wordsByLanguage(pageWords);
   let language = playerLanguage();
-  let words = translator(catalogs[language.page]);
+  let words = await wordsIn.fetch(language.page);
   translatePage(document, words, language.page);
   const screen = makeConsole(host, touch, words);
   // Each run reads a queue of its own: a run left behind takes no key.
@@ -206,16 +234,30 @@ export async function startPage({ createTallyquibble, gameCode, catalogs = {} })
     tell,
     fit,
     languageMenu(/** @type {HTMLSelectElement} */ (element('language')), () => language.page, () => {
-      language = playerLanguage();
-      words = translator(catalogs[language.page]);
-      translatePage(document, words, language.page);
-      screen.field.setAttribute('aria-label', words.pageText('Your answer'));
-      play();
+      const wanted = playerLanguage();
+      const known = wordsIn.known(wanted.page);
+      if (known) speak(wanted, known);
+      else wordsIn.fetch(wanted.page).then((fetched) => speak(wanted, fetched));
     }),
   ];
   let answers = 0;
   let runs = 0;
   let offlineAsked = false;
+
+  /**
+   * The page in a language the menu chose, and a fresh run in it, unless
+   * another was chosen while its words were fetched.
+   * @param {ReturnType<typeof playerLanguage>} chosen
+   * @param {import('./page_text.js').Words} chosenWords
+   */
+  function speak(chosen, chosenWords) {
+    if (playerLanguage().page !== chosen.page) return;
+    language = chosen;
+    words = chosenWords;
+    translatePage(document, words, language.page);
+    screen.field.setAttribute('aria-label', words.pageText('Your answer'));
+    play();
+  }
 
   // What the game waits for, for the pad, the name hint and the narrator:
   // "key", "pause", "line", or nothing while it runs.

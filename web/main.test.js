@@ -72,13 +72,14 @@ let starts = 0;
  * (a rejected promise: it failed to load); `touch` whether the screen is
  * one; `serviceWorker` the browser's, if it has one; `viewport` the
  * window's size; `room` the size the style keeps for the terminal.
- * `languages` are the browser's, `catalogs` the page's words.
+ * `languages` are the browser's; `pageWords` fetches the page's words
+ * (by default none: English).
  * @param {{ play: Play, code?: Promise<WebAssembly.Module>, touch?: boolean, serviceWorker?: object,
  *   viewport?: { width: number, height: number }, room?: { width: number, height: number },
- *   languages?: string[], catalogs?: Record<string, Record<string, string>> }} setting
+ *   languages?: string[], pageWords?: (tag: string) => Promise<Record<string, string> | null> }} setting
  */
 async function startPage({ play, code = Promise.resolve(gameCode), touch = false, serviceWorker,
-  viewport = { width: 1000, height: 726 }, room, languages, catalogs }) {
+  viewport = { width: 1000, height: 726 }, room, languages, pageWords }) {
   const page = openPage();
   if (languages) Object.defineProperty(page.window.navigator, 'languages', { value: languages, configurable: true });
   // A desk's screen of 1000 by 726 px, all of it the terminal's, unless
@@ -94,6 +95,8 @@ async function startPage({ play, code = Promise.resolve(gameCode), touch = false
   Object.defineProperty(globalThis, 'location', { value: { reload: () => { reloads += 1; } }, configurable: true });
   /** @type {any[]} */
   const runs = [];
+  /** @type {(string | null)[]} what the page said as each run began to load */
+  const loadingStates = [];
   /** @type {unknown[][]} */
   const logged = [];
   const { window } = page;
@@ -106,6 +109,7 @@ async function startPage({ play, code = Promise.resolve(gameCode), touch = false
   const createTallyquibble = async (/** @type {any} */ settings) => {
     const run = runs.length + 1;
     runs.push(settings);
+    loadingStates.push(page.byId('game-state').textContent);
     const instance = await new Promise((resolve) => settings.instantiateWasm({}, resolve));
     if (!(instance instanceof WebAssembly.Instance)) throw new Error('no instance');
     return {
@@ -131,7 +135,7 @@ async function startPage({ play, code = Promise.resolve(gameCode), touch = false
   console.error = (...args) => logged.push(args);
   starts += 1;
   const { startPage: start } = await import(`${pathToFileURL(path.join(site, 'main.js')).href}?start=${starts}`);
-  const dispose = await start({ createTallyquibble, gameCode: code, catalogs });
+  const dispose = await start({ createTallyquibble, gameCode: code, pageWords });
   const host = page.byId('terminal');
   const field = /** @type {HTMLTextAreaElement} */ (host.querySelector('textarea'));
   return {
@@ -142,6 +146,7 @@ async function startPage({ play, code = Promise.resolve(gameCode), touch = false
     rows: () => [...host.querySelectorAll('.row')].map((row) => String(row.textContent).trimEnd()),
     fontSize: () => host.style.getPropertyValue('--font-size'),
     runs,
+    loadingStates,
     logged,
     byId: page.byId,
     state: () => page.byId('game-state').textContent,
@@ -507,35 +512,66 @@ test('main: once the page\'s parts are ended, a click, a press on the notice and
 
 const catalogs = Object.fromEntries(['de', 'ru'].map((tag) => [tag, catalogOf(fs.readFileSync(new URL(`po/${tag}.po`, web), 'utf8'))]));
 
-test('main: the game is told the browser\'s language; one chosen in the menu is kept and starts a fresh game in it, with the keys', async () => {
+/**
+ * The page's words as the site serves them, each fetch recorded; a tag in
+ * `held` waits until it is released, one in `missing` fails.
+ * @param {{ held?: string[], missing?: string[] }} [setting]
+ */
+function wordsServer({ held = [], missing = [] } = {}) {
+  /** @type {string[]} */
+  const fetched = [];
+  /** @type {Map<string, () => void>} */
+  const releases = new Map();
+  return {
+    fetched,
+    /** @param {string} tag */
+    release: (tag) => releases.get(tag)?.(),
+    /** @param {string} tag @returns {Promise<Record<string, string> | null>} */
+    pageWords(tag) {
+      fetched.push(tag);
+      if (missing.includes(tag)) return Promise.reject(new Error(`words-${tag}.json: 404`));
+      const words = catalogs[tag] ?? null;
+      if (!held.includes(tag)) return Promise.resolve(words);
+      return new Promise((resolve) => { releases.set(tag, () => resolve(words)); });
+    },
+  };
+}
+
+test('main: the game is told the browser\'s language; one chosen in the menu is kept and starts a fresh game in it once its words are in, with the keys', async () => {
   const game = scriptedGame([['key', 'Pick: '], ['key', 'Again: ']]);
-  const page = await startPage({ play: game.play, languages: ['ru-RU', 'en'], catalogs });
+  const server = wordsServer({ held: ['de'] });
+  const page = await startPage({ play: game.play, languages: ['ru-RU', 'en'], pageWords: server.pageWords });
   try {
     const { document } = page.page;
     const menu = /** @type {HTMLSelectElement} */ (page.byId('language'));
     await until(() => page.waitsFor() === 'key', 'the wait for a key');
+    // Only the player's language's words were fetched, before the game began.
+    assert.deepEqual(server.fetched, ['ru']);
     assert.deepEqual(page.runs[0].gameLanguages, ['ru-RU', 'ru']);
     assert.equal(page.byId('terminal').dataset.gameLanguages, 'ru-RU:ru');
     assert.equal(document.documentElement.lang, 'ru');
     assert.equal(menu.value, 'ru');
+    assert.equal(page.loadingStates[0], 'Загрузка…');
     assert.equal(page.byId('continue').textContent, 'Продолжить');
     assert.equal(page.field.getAttribute('aria-label'), 'Ваш ответ');
     page.press('+');
     await until(() => game.read.length === 1, 'the first key');
 
-    // Chosen mid-game: a fresh run in German, the first one cut off.
+    // Chosen mid-game: while German's words are on their way the game
+    // plays on in Russian; then a fresh run in German, the first cut off.
     menu.value = 'de';
     menu.dispatchEvent(new page.page.window.Event('change', { bubbles: true }));
-    assert.equal(page.runs.length, 2);
-    assert.deepEqual(page.runs[1].gameLanguages, ['de']);
     assert.equal(page.page.window.localStorage.getItem('tallyquibble.language'), 'de');
+    await new Promise((resolve) => setImmediate(resolve));
+    assert.deepEqual([page.runs.length, document.documentElement.lang, page.waitsFor()], [1, 'ru', 'key']);
+    server.release('de');
+    await until(() => page.runs.length === 2, 'the fresh run');
+    assert.deepEqual(page.runs[1].gameLanguages, ['de']);
     assert.equal(document.documentElement.lang, 'de');
-    assert.equal(page.state(), 'Wird geladen …');
+    assert.equal(page.loadingStates[1], 'Wird geladen …');
     assert.equal(page.byId('continue').textContent, 'Weiter');
     assert.equal(page.field.getAttribute('aria-label'), 'Deine Antwort');
     assert.equal(document.activeElement, page.field);
-    assert.equal(page.waitsFor(), undefined);
-    assert.ok(!document.body.classList.contains('running'));
     await until(() => page.waitsFor() === 'key', 'the fresh game\'s wait');
     assert.deepEqual(page.rows().filter((row) => row !== ''), ['Pick:']);
     // The next key is the fresh game's alone.
@@ -544,7 +580,47 @@ test('main: the game is told the browser\'s language; one chosen in the menu is 
     await until(() => page.rows()[0] === 'Pick: Again:', 'the fresh game\'s next wait');
     assert.deepEqual(game.read, ['+', '7']);
     assert.deepEqual(page.rows().filter((row) => row !== ''), ['Pick: Again:']);
+
+    // Back to a language whose words are known: at once, fetched no more.
+    menu.value = 'ru';
+    menu.dispatchEvent(new page.page.window.Event('change', { bubbles: true }));
+    assert.deepEqual([page.runs.length, document.documentElement.lang], [3, 'ru']);
+    assert.deepEqual(server.fetched, ['ru', 'de']);
   } finally {
+    await page.close();
+  }
+});
+
+test('main: of two choices made while words are on their way the later is the page\'s; words that cannot be had are English', async () => {
+  const game = scriptedGame([['key', 'Pick: '], ['key', 'Pick: '], ['key', 'Pick: ']]);
+  const server = wordsServer({ held: ['de'], missing: ['fr'] });
+  const page = await startPage({ play: game.play, pageWords: server.pageWords });
+  /** @type {string[]} */
+  const warned = [];
+  const realWarn = console.warn;
+  console.warn = (...args) => warned.push(args.join(' '));
+  try {
+    const { document } = page.page;
+    const menu = /** @type {HTMLSelectElement} */ (page.byId('language'));
+    await until(() => page.waitsFor() === 'key', 'the wait for a key');
+    // English's words are the page's own: nothing fetched.
+    assert.deepEqual(server.fetched, []);
+    for (const tag of ['de', 'fr']) {
+      menu.value = tag;
+      menu.dispatchEvent(new page.page.window.Event('change', { bubbles: true }));
+    }
+    await until(() => page.runs.length === 2, 'the run in French');
+    assert.deepEqual(page.runs[1].gameLanguages, ['fr']);
+    assert.equal(page.loadingStates[1], 'Loading…');
+    assert.equal(page.byId('continue').textContent, 'Continue');
+    assert.ok(warned.some((warning) => warning.includes('fr')), warned.join('\n'));
+    // German's words come in late: they change nothing.
+    server.release('de');
+    await until(() => page.waitsFor() === 'key', 'the French run\'s wait');
+    await new Promise((resolve) => setImmediate(resolve));
+    assert.deepEqual([page.runs.length, page.byId('continue').textContent], [2, 'Continue']);
+  } finally {
+    console.warn = realWarn;
     await page.close();
   }
 });

@@ -441,6 +441,16 @@ for (const { lang, seen } of translatedCases) {
   }));
 }
 
+test('words: the page names the manifest of its language, and English\'s again once back in English', () => onPage((page) => {
+  const manifest = page.find('link[rel="manifest"]');
+  const english = String(manifest.getAttribute('href'));
+  for (const [lang, named] of [['ja', 'manifest-ja.webmanifest'], ['pt-BR', 'manifest-pt-BR.webmanifest'],
+    ['en', english], ['de', 'manifest-de.webmanifest']]) {
+    translatePage(page.document, translator(catalogs[lang]), lang);
+    assert.equal(manifest.getAttribute('href'), named, lang);
+  }
+}));
+
 test('words: a message\'s {name}s are filled, a name not given kept as written', () => {
   const words = translator({ 'Run {command} at {address}.': '{address}: {command} {other}' });
   assert.equal(words.pageText('Run {command} at {address}.', { command: 'x', address: 'y' }), 'y: x {other}');

@@ -101,6 +101,14 @@ export const placedWords = [
  */
 export function translatePage(document, words, lang) {
   document.documentElement.lang = lang;
+  // The manifest an installed page is named and described by: the build
+  // writes one in each language (build_site.mjs); index.html names the
+  // English one, which this keeps to go back to.
+  const manifest = document.querySelector('link[rel="manifest"]');
+  if (manifest && (lang !== 'en' || manifest.hasAttribute('data-english'))) {
+    if (!manifest.hasAttribute('data-english')) manifest.setAttribute('data-english', String(manifest.getAttribute('href')));
+    manifest.setAttribute('href', lang === 'en' ? String(manifest.getAttribute('data-english')) : `manifest-${lang}.webmanifest`);
+  }
   for (const { at, attribute, word, keep } of placedWords) {
     const element = document.querySelector(at);
     if (!element) throw new Error(`the page has no ${at}`);
@@ -118,3 +126,13 @@ export function translatePage(document, words, lang) {
     }
   }
 }
+
+/**
+ * The words of the site's manifest, what a phone shows of the installed
+ * page; the build writes the manifest in every language with them.
+ */
+export const manifestWords = {
+  name: pageWord('Tallyquibble'),
+  // TRANSLATORS: the installed page's description, as a phone's app list shows it.
+  description: pageWord('Reach an even or odd number with + - * / and the digits 0 to 9, each used once.'),
+};

@@ -17,6 +17,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,16 +54,21 @@ EM_JS(void, catalog_copy, (unsigned char* buffer), {
 
 namespace {
 
-std::vector<std::string_view> names_of_the_site() {
-  std::vector<std::string_view> names;
-  std::string_view list = TALLYQUIBBLE_CATALOG_NAMES;
-  while (!list.empty()) {
-    const std::size_t comma = list.find(',');
-    names.push_back(list.substr(0, comma));
-    list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+// The languages the site carries a catalog for, as the build names them
+// ("de,es,..."), split as the game is compiled.
+constexpr std::string_view site_list = TALLYQUIBBLE_CATALOG_NAMES;
+constexpr std::size_t site_count =
+    site_list.empty() ? 0 : static_cast<std::size_t>(std::count(site_list.begin(), site_list.end(), ',')) + 1;
+constexpr std::array<std::string_view, site_count> site_names = [] {
+  std::array<std::string_view, site_count> names{};
+  std::string_view list = site_list;
+  for (std::string_view& name : names) {
+    const std::size_t comma = std::min(list.find(','), list.size());
+    name = list.substr(0, comma);
+    list.remove_prefix(std::min(comma + 1, list.size()));
   }
   return names;
-}
+}();
 
 }  // namespace
 
@@ -69,20 +76,21 @@ std::vector<std::string_view> names_of_the_site() {
 // the game asks what it has.
 std::span<const text::BuiltInCatalog> text::built_in_catalogs() {
   static std::vector<unsigned char> bytes;
-  static std::vector<BuiltInCatalog> fetched = [] {
-    const std::vector<std::string_view> names = names_of_the_site();
-    const std::string name(chosen_catalog(platform::language_wish(), names));
-    std::vector<BuiltInCatalog> catalogs;
-    if (name.empty()) return catalogs;
-    bytes.resize(static_cast<std::size_t>(catalog_fetch(name.c_str())));
-    if (bytes.empty()) return catalogs;
-    catalog_copy(bytes.data());
-    for (const std::string_view known : names) {
-      if (known == name) catalogs.push_back({known, bytes});
+  static BuiltInCatalog fetched;
+  static bool asked = false;
+  if (!asked) {
+    asked = true;
+    const std::string_view name = chosen_catalog(platform::language_wish(), site_names);
+    if (!name.empty()) {
+      bytes.resize(static_cast<std::size_t>(catalog_fetch(std::string(name).c_str())));
+      if (!bytes.empty()) {
+        catalog_copy(bytes.data());
+        fetched = {name, bytes};
+      }
     }
-    return catalogs;
-  }();
-  return fetched;
+  }
+  if (fetched.bytes.empty()) return {};
+  return {&fetched, 1};
 }
 
 namespace platform {

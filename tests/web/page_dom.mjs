@@ -25,8 +25,9 @@ const indexHtml = fs.readFileSync(new URL('../../web/index.html', import.meta.ur
 export const pageBody = indexHtml.slice(indexHtml.indexOf('<body>') + 6, indexHtml.indexOf('</body>'))
   .replace(/<script[\s\S]*?<\/script>/g, '');
 
-// The head's words, its title and description: the page translates them.
-export const pageHead = [...indexHtml.matchAll(/<title>.*<\/title>|<meta name="description"[^>]*>/g)]
+// The head's words, its title and description, and its manifest: the page
+// translates them.
+export const pageHead = [...indexHtml.matchAll(/<title>.*<\/title>|<meta name="description"[^>]*>|<link rel="manifest"[^>]*>/g)]
   .map((found) => found[0]).join('\n');
 
 const globalNames = ['window', 'document', 'navigator', 'location', 'getComputedStyle', 'requestAnimationFrame',

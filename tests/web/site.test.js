@@ -62,6 +62,27 @@ test('every file the page names is in the site, under a hashed name', async () =
   }
 });
 
+// What the page fetches in a language but English, each its own file, so
+// that the first frame waits for no other: the page's words, the game's
+// catalog, and the manifest with the name and description in it. The
+// script holds no language's words.
+test('each language has its own page words, game catalog and manifest, and the script none of them', async () => {
+  const script = fs.readFileSync(path.join(siteDir, String(indexHtml.match(/<script [^>]*src="([^"]+)"/)?.[1])), 'utf8');
+  const tags = fs.readdirSync(siteDir).map((name) => /^words-([\w-]+)\.json$/.exec(name)?.[1]).filter(Boolean);
+  assert.deepEqual(tags.sort(), ['de', 'es', 'fr', 'ja', 'pt-BR', 'ru']);
+  for (const tag of /** @type {string[]} */ (tags)) {
+    /** @type {Record<string, string>} */
+    const words = JSON.parse(fs.readFileSync(path.join(siteDir, `words-${tag}.json`), 'utf8'));
+    const description = words['Reach an even or odd number with + - * / and the digits 0 to 9, each used once.'];
+    assert.ok(description, tag);
+    assert.ok(!script.includes(words['Play again']), `the script holds ${tag}'s words`);
+    const manifest = JSON.parse(fs.readFileSync(path.join(siteDir, `manifest-${tag}.webmanifest`), 'utf8'));
+    assert.deepEqual([manifest.lang, manifest.description], [tag, description]);
+    assert.ok(manifest.icons.every((/** @type {{ src: string }} */ { src }) => fs.existsSync(path.join(siteDir, src))), tag);
+    assert.ok(fs.existsSync(path.join(siteDir, `catalog-${tag.replace('-', '_')}.mo`)), tag);
+  }
+});
+
 test("the page's script and style are minified", async () => {
   // Minified, a line holds hundreds of characters; as written, a few dozen.
   for (const name of fs.readdirSync(siteDir).filter((file) => /\.(js|css)$/.test(file) && file !== 'sw.js')) {

@@ -11,7 +11,8 @@ po=$(cd "$(dirname "$0")" && pwd)
 web=$(dirname "$po")
 template=${1:-$po/page.pot}
 cd "$web"
-# The page's modules, those the site bundles; their tests and the build's
+# The page's modules, those the site bundles (the manifest's words are
+# page_text.js's too); their tests and the build's
 # own scripts say nothing to the player.
 sources=$(ls ./*.js | grep -v '\.test\.js$' | sort)
 # shellcheck disable=SC2086
