@@ -586,6 +586,7 @@ test('main: the game is told the browser\'s language; one chosen in the menu is 
     menu.dispatchEvent(new page.page.window.Event('change', { bubbles: true }));
     assert.deepEqual([page.runs.length, document.documentElement.lang], [3, 'ru']);
     assert.deepEqual(server.fetched, ['ru', 'de']);
+    await until(() => page.waitsFor() === 'key', 'the Russian run\'s wait');
   } finally {
     await page.close();
   }
