@@ -1,6 +1,7 @@
 // Every number on the screen goes through format_number: general notation,
 // six significant digits, whatever state std::cout has been left in; the
-// very bytes a fresh standard stream writes, over every kind of double.
+// very bytes a fresh standard stream writes, over every kind of double, on
+// every platform (the game's own writing of printf's %g).
 
 #include "rules/arithmetic.hpp"
 #include "rules/display.hpp"
@@ -102,7 +103,11 @@ TEST_F(DisturbedStreams, GlobalLocaleDoesNotLeakIn) {
 
 // The format as the standard stream writes it: a fresh stream in the classic
 // locale, which is what format_number promises to match byte for byte.
+// A NaN's sign is the one thing C leaves each library to choose (the
+// Windows runtime's stream leaves it out); the game writes it as the GNU C
+// library does, the same on every platform.
 std::string stream_format(double number) {
+  if (std::isnan(number)) return std::signbit(number) ? "-nan" : "nan";
   std::ostringstream text;
   text.imbue(std::locale::classic());
   text << number;
