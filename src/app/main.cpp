@@ -12,7 +12,6 @@
 #include "text/language.hpp"
 #include "text/translation.hpp"
 
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -39,7 +38,7 @@ int answer(const LaunchDecision& decision) {
   switch (decision.launch) {
     case Launch::help: out::text(usage_text(slash_question_is_help, manual_named_by_help)); return 0;
     case Launch::version: out::text(version_text(TALLYQUIBBLE_VERSION)); return 0;
-    default: std::fputs(refusal_text(decision.refused, decision.refused_operand).c_str(), stderr); return refused_argument_status;
+    default: platform::write_error(refusal_text(decision.refused, decision.refused_operand)); return refused_argument_status;
   }
 }
 

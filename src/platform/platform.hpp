@@ -26,6 +26,10 @@ void start_console();
 // scripted console) the text goes through it, else straight to the screen.
 void write_text(std::string_view text);
 
+// Writes a message that is not the screen's, a command line refused, where
+// a program's errors go: standard error, or in the browser the console.
+void write_error(std::string_view text);
+
 // Colours the console bright yellow on blue for the rest of the run. The
 // colour is deliberately left in place when the program ends. A console
 // that cannot show colour, or a player who set NO_COLOR, gets none.

@@ -61,6 +61,14 @@ EM_JS(void, page_banner, (const char* banner), {
   if (Module.gameBanner) Module.gameBanner(UTF8ToString(banner));
 });
 
+// Line by line to the console's errors, as a program's standard error
+// shows there; the C library's own stream would cost the page a stdio.
+EM_JS(void, console_errors, (const char* text, int count), {
+  const lines = UTF8ToString(text, count).split('\n');
+  if (lines[lines.length - 1] === '') lines.pop();
+  for (const line of lines) console.error(line);
+});
+
 EM_ASYNC_JS(void, terminal_sleep, (int milliseconds), {
   await new Promise(resolve => setTimeout(resolve, milliseconds));
 });
@@ -183,6 +191,8 @@ void write_text(std::string_view text) {
   }
   terminal_write(text.data(), static_cast<int>(text.size()));
 }
+
+void write_error(std::string_view text) { console_errors(text.data(), static_cast<int>(text.size())); }
 
 void colour_console() {
   if (takes_escapes()) write_text(game_colour);
