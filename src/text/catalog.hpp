@@ -2,8 +2,10 @@
 // A compiled message catalog as msgfmt writes it (a GNU .mo file), read in
 // place: the build embeds each language's file in the program, so a
 // lookup needs no file, no installed locale and no C library's gettext,
-// and every platform finds the same text. A message in a context is looked
-// up as msgfmt stores it, the context, byte 4, then the message.
+// and every platform finds the same text. Where the system keeps catalogs
+// in a folder (Linux and macOS), the one installed there may be read
+// instead (installed_catalog). A message in a context is looked up as
+// msgfmt stores it, the context, byte 4, then the message.
 
 #include <cstdint>
 #include <optional>
@@ -42,5 +44,12 @@ class Catalog {
 
 // The separator of a context and its message in a catalog.
 inline constexpr char context_separator = '\x04';
+
+// The bytes of the game's catalog for `language` ("de", "pt_BR") where
+// gettext lays catalogs out under `folder`,
+// folder/language/LC_MESSAGES/tallyquibble.mo, when that file is there and
+// reads as a catalog; nothing otherwise, so the caller keeps the one built
+// in. The name is taken as it is: pt_BR's file is pt_BR's, never pt's.
+std::optional<std::vector<unsigned char>> installed_catalog(std::string_view folder, std::string_view language);
 
 }  // namespace text

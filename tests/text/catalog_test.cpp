@@ -1,11 +1,17 @@
 // The reader of compiled catalogs, on catalogs made here in both byte
-// orders a .mo file may be written in, and on damaged ones.
+// orders a .mo file may be written in, and on damaged ones; and the
+// catalog installed for a language, found in a folder laid out as gettext
+// lays one out.
 
 #include "text/catalog.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,5 +113,76 @@ TEST(DamagedCatalog, AStringPastItsEndIsNotFound) {
   EXPECT_EQ(catalog.find("The Monkey"), std::nullopt);
   EXPECT_EQ(catalog.find("Zebra"), std::optional<std::string_view>("Zebra auf Deutsch"));
 }
+
+// The files a test puts in the folder: each one's path under it and its
+// bytes; a path ending in / is a folder.
+struct InstalledFile {
+  std::string path;
+  std::vector<unsigned char> bytes;
+};
+
+struct InstalledCase {
+  const char* name;
+  std::vector<InstalledFile> files;
+  const char* language;
+  std::optional<std::vector<unsigned char>> found;
+};
+
+void PrintTo(const InstalledCase& installed_case, std::ostream* out) { *out << installed_case.name; }
+
+std::vector<unsigned char> bytes_of(std::string_view text) { return {text.begin(), text.end()}; }
+
+const std::vector<unsigned char> german = compiled(messages, false);
+const std::vector<unsigned char> brazilian =
+    compiled({{"", "Content-Type: text/plain; charset=UTF-8\n"}, {"The Monkey", "O Macaco"}}, true);
+const std::vector<unsigned char> portuguese =
+    compiled({{"", "Content-Type: text/plain; charset=UTF-8\n"}, {"The Monkey", "O Macaco de Portugal"}}, false);
+const std::string messages_of_de = "de/LC_MESSAGES/tallyquibble.mo";
+
+class InstalledCatalog : public testing::TestWithParam<InstalledCase> {
+ protected:
+  void SetUp() override {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    for (const InstalledFile& file : GetParam().files) {
+      const std::filesystem::path path = folder_ / file.path;
+      std::filesystem::create_directories(path.parent_path());
+      if (file.path.ends_with('/')) continue;
+      std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.bytes.data()),
+                                                  static_cast<std::streamsize>(file.bytes.size()));
+    }
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  // A folder of its own for each case, as the cases run side by side.
+  const std::filesystem::path folder_ = std::filesystem::path(testing::TempDir()) /
+                                        ("tq-installed-" + std::string(GetParam().name) + "-" +
+                                         std::to_string(std::random_device()()));
+};
+
+TEST_P(InstalledCatalog, IsTheLanguagesOwnFileWhenItReadsAsACatalog) {
+  EXPECT_EQ(text::installed_catalog(folder_.string(), GetParam().language), GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, InstalledCatalog,
+    testing::Values(
+        InstalledCase{"present", {{messages_of_de, german}}, "de", german},
+        InstalledCase{"in_the_other_byte_order", {{"pt_BR/LC_MESSAGES/tallyquibble.mo", brazilian}}, "pt_BR", brazilian},
+        InstalledCase{"absent", {{"fr/LC_MESSAGES/tallyquibble.mo", german}}, "de", std::nullopt},
+        InstalledCase{"of_another_program", {{"de/LC_MESSAGES/other.mo", german}}, "de", std::nullopt},
+        InstalledCase{"a_po_file_under_its_name",
+                      {{messages_of_de, bytes_of("msgid \"The Monkey\"\nmsgstr \"Der Affe\"\n")}}, "de", std::nullopt},
+        InstalledCase{"cut_short", {{messages_of_de, std::vector(german.begin(), german.begin() + 27)}}, "de",
+                      std::nullopt},
+        InstalledCase{"empty", {{messages_of_de, {}}}, "de", std::nullopt},
+        InstalledCase{"a_folder_by_its_name", {{messages_of_de + "/", {}}}, "de", std::nullopt},
+        InstalledCase{"the_regions_beside_the_languages",
+                      {{"pt/LC_MESSAGES/tallyquibble.mo", portuguese}, {"pt_BR/LC_MESSAGES/tallyquibble.mo", brazilian}},
+                      "pt_BR", brazilian},
+        InstalledCase{"the_language_without_the_region",
+                      {{"pt/LC_MESSAGES/tallyquibble.mo", portuguese}}, "pt_BR", std::nullopt},
+        InstalledCase{"no_language_named", {{"LC_MESSAGES/tallyquibble.mo", german}}, "", std::nullopt}),
+    [](const testing::TestParamInfo<InstalledCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
