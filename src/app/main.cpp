@@ -45,9 +45,10 @@ int answer(const LaunchDecision& decision) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The help and the refusals are in the player's language too.
-  text::use_language(text::chosen_catalog(platform::language_wish(), text::catalog_names()),
-                     platform::screen_text);
+  // The help and the refusals are in the player's language too, from the
+  // catalog the system keeps for it when there is one.
+  const std::string_view language = text::chosen_catalog(platform::language_wish(), text::catalog_names());
+  text::use_language(language, platform::screen_text, platform::installed_catalog(language));
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   const LaunchDecision decision = decide_launch(arguments, slash_question_is_help);
   if (decision.launch != Launch::play) return answer(decision);

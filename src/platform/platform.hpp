@@ -10,8 +10,10 @@
 #include "input/key_echo.hpp"
 #include "input/text_encoding.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -80,6 +82,14 @@ struct LanguageWish {
   std::string locale;         // "de_DE.UTF-8", "C"; may be empty
 };
 LanguageWish language_wish();
+
+// The bytes of the game's catalog for `language` (a name the game has a
+// catalog of, "de", "pt_BR") as the system keeps it, for the game to read
+// in place of the one built in: on Linux and macOS the file in the locale
+// folder the build was configured with (LL/LC_MESSAGES/tallyquibble.mo
+// there), when it is there and reads as a catalog. Nothing otherwise, and
+// nothing on Windows and the page, which keep no catalogs for the game.
+std::optional<std::vector<unsigned char>> installed_catalog(std::string_view language);
 
 // A translated text, given in UTF-8, as the screen shows it. A pipe, a
 // file and the page take UTF-8 as it is. A terminal in another character

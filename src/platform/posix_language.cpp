@@ -1,5 +1,6 @@
 // The player's language on Linux and macOS, from the environment as
-// gettext reads it, and translated text in the terminal's character set.
+// gettext reads it, the catalog installed for it where gettext keeps
+// catalogs, and translated text in the terminal's character set.
 //
 // The terminal's locale is read for its character set alone and never made
 // the program's own, so nothing the game formats changes with it. A locale
@@ -8,6 +9,7 @@
 
 #include "input/text_encoding.hpp"
 #include "platform/platform.hpp"
+#include "text/catalog.hpp"
 
 #include <cerrno>
 #include <cstdlib>
@@ -84,6 +86,12 @@ LanguageWish language_wish() {
   if (locale.empty()) locale = variable("LC_MESSAGES");
   if (locale.empty()) locale = variable("LANG");
   return {variable("LANGUAGE"), locale};
+}
+
+// The folder comes from the build (src/platform/CMakeLists.txt): the one
+// its install puts the catalogs in, share/locale under its prefix.
+std::optional<std::vector<unsigned char>> installed_catalog(std::string_view language) {
+  return text::installed_catalog(TALLYQUIBBLE_LOCALE_DIR, language);
 }
 
 std::string screen_text(std::string_view utf8) {

@@ -101,6 +101,9 @@ LanguageWish language_wish() {
   return {std::string(list, static_cast<std::size_t>(length < 0 ? 0 : length > 256 ? 256 : length)), {}};
 }
 
+// The page's one catalog is the one it fetched above.
+std::optional<std::vector<unsigned char>> installed_catalog(std::string_view) { return std::nullopt; }
+
 std::string screen_text(std::string_view utf8) { return std::string(utf8); }
 
 }  // namespace platform

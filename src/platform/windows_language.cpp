@@ -77,6 +77,10 @@ LanguageWish language_wish() {
   return {list, {}};
 }
 
+// A Windows program keeps no catalog in a system folder: the game's own
+// are the ones built in.
+std::optional<std::vector<unsigned char>> installed_catalog(std::string_view) { return std::nullopt; }
+
 // A pipe or a file gets UTF-8, as on Linux.
 std::string screen_text(std::string_view utf8) {
   [[maybe_unused]] static const bool console = console_takes_utf8();

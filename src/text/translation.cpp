@@ -3,12 +3,14 @@
 #include "text/catalog.hpp"
 
 #include <optional>
+#include <utility>
 
 namespace text {
 
 namespace {
 
 struct LanguageInUse {
+  std::vector<unsigned char> installed;  // what an installed catalog reads in place
   std::optional<Catalog> catalog;
   ScreenText screen_text = as_utf8;
 };
@@ -28,10 +30,19 @@ std::vector<std::string_view> catalog_names() {
   return names;
 }
 
-void use_language(std::string_view name, ScreenText screen_text) {
-  in_use() = {};
+void use_language(std::string_view name, ScreenText screen_text,
+                  std::optional<std::vector<unsigned char>> installed) {
+  LanguageInUse& language = in_use();
+  language = {};
   for (const BuiltInCatalog& catalog : built_in_catalogs()) {
-    if (catalog.name == name && !name.empty()) in_use() = {Catalog(catalog.bytes), screen_text};
+    if (catalog.name != name || name.empty()) continue;
+    if (installed) {
+      language.installed = std::move(*installed);
+      language.catalog.emplace(language.installed);
+    } else {
+      language.catalog.emplace(catalog.bytes);
+    }
+    language.screen_text = screen_text;
   }
 }
 

@@ -16,6 +16,7 @@
 
 #include "text/placeholders.hpp"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,8 +39,11 @@ using ScreenText = std::string (*)(std::string_view utf8);
 inline std::string as_utf8(std::string_view utf8) { return std::string(utf8); }
 
 // From now on every text is in this language; "" or a name without a
-// catalog is English.
-void use_language(std::string_view name, ScreenText screen_text = as_utf8);
+// catalog is English. `installed`, the bytes of the catalog the system
+// keeps for the language (main hands in platform::installed_catalog's),
+// is read in place of the one built in, and kept for the rest of the run.
+void use_language(std::string_view name, ScreenText screen_text = as_utf8,
+                  std::optional<std::vector<unsigned char>> installed = std::nullopt);
 
 std::string_view translated(std::string_view english);
 // For an English text that means more than one thing, told apart by a

@@ -123,9 +123,11 @@ void pause_console(std::string_view message) {
   input::pause_for_any_key(next_byte, write_text, message);
 }
 
-// The tests pick their language themselves (text::use_language); the
-// scripted console shows UTF-8, as a pipe does.
+// The tests pick their language themselves (text::use_language), from the
+// catalogs built in; the scripted console shows UTF-8, as a pipe does.
 LanguageWish language_wish() { return {}; }
+
+std::optional<std::vector<unsigned char>> installed_catalog(std::string_view) { return std::nullopt; }
 
 std::string screen_text(std::string_view utf8) { return std::string(utf8); }
 

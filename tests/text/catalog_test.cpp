@@ -1,9 +1,10 @@
 // The reader of compiled catalogs, on catalogs made here in both byte
 // orders a .mo file may be written in, and on damaged ones; and the
 // catalog installed for a language, found in a folder laid out as gettext
-// lays one out.
+// lays one out and spoken in place of the one built in.
 
 #include "text/catalog.hpp"
+#include "text/translation.hpp"
 
 #include <gtest/gtest.h>
 
@@ -184,5 +185,47 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"pt/LC_MESSAGES/tallyquibble.mo", portuguese}}, "pt_BR", std::nullopt},
         InstalledCase{"no_language_named", {{"LC_MESSAGES/tallyquibble.mo", german}}, "", std::nullopt}),
     [](const testing::TestParamInfo<InstalledCase>& info) { return std::string(info.param.name); });
+
+// A language for as long as a test needs it, and English after.
+struct InLanguage {
+  InLanguage(std::string_view name, std::optional<std::vector<unsigned char>> installed) {
+    text::use_language(name, text::as_utf8, std::move(installed));
+  }
+  ~InLanguage() { text::use_language(""); }
+  InLanguage(const InLanguage&) = delete;
+  InLanguage& operator=(const InLanguage&) = delete;
+};
+
+std::string_view built_in_german(std::string_view english) {
+  for (const text::BuiltInCatalog& catalog : text::built_in_catalogs()) {
+    if (catalog.name == "de") return text::Catalog(catalog.bytes).find(english).value_or("");
+  }
+  return "";
+}
+
+TEST(InstalledCatalogInUse, IsSpokenInPlaceOfTheBuiltInOneAndKeptAfterTheCallersCopyIsGone) {
+  ASSERT_NE(built_in_german("The Monkey"), "") << "the built-in German catalog translates the name";
+  ASSERT_NE(built_in_german("Invalid Number! Enter a valid number:"), "");
+  const InLanguage german("de", compiled(messages, true));
+  EXPECT_EQ(text::translated("The Monkey"), "Der Affe");
+  EXPECT_EQ(text::translated_in("side keys", "eo"), "gu");
+  // As gettext has it: what the installed catalog lacks is in English,
+  // whatever the built-in one says.
+  EXPECT_EQ(text::translated("Invalid Number! Enter a valid number:"), "Invalid Number! Enter a valid number:");
+}
+
+TEST(InstalledCatalogInUse, IsNoneAndTheBuiltInOneSpeaksWhenTheSystemHasNone) {
+  const InLanguage german("de", std::nullopt);
+  EXPECT_EQ(text::translated("The Monkey"), built_in_german("The Monkey"));
+  EXPECT_NE(text::translated("The Monkey"), "The Monkey");
+}
+
+TEST(InstalledCatalogInUse, LeavesEnglishAndALanguageWithoutABuiltInCatalogInEnglish) {
+  for (const std::string_view name : {"", "en", "sv"}) {
+    const InLanguage language(name, compiled(messages, false));
+    EXPECT_EQ(text::translated("The Monkey"), "The Monkey") << name;
+    EXPECT_EQ(text::say("{0} is the winner!", "Mara"), "Mara is the winner!") << name;
+  }
+}
 
 }  // namespace
