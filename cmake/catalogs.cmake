@@ -1,7 +1,10 @@
 # The game's message catalogs: po/tallyquibble.pot made from the sources by
 # xgettext, one po/LL.po per language (listed in po/LINGUAS), each compiled
 # by msgfmt into a .mo file that is built into the program (src/text), so
-# every platform reads the same catalogs with no installed locale.
+# every platform reads the same catalogs with no installed locale. On Linux
+# and macOS the same files are installed where gettext keeps catalogs,
+# share/locale/LL/LC_MESSAGES/tallyquibble.mo, and the game reads the
+# installed one first.
 #
 # Included by the build, it gives tq_embed_catalogs and the xgettext call
 # the template is made with. Run as a script (cmake -P) it does one of:
@@ -103,12 +106,13 @@ if(CMAKE_SCRIPT_MODE_FILE)
   return()
 endif()
 
+include(GNUInstallDirs)
 find_program(TALLYQUIBBLE_MSGFMT msgfmt)
 file(STRINGS ${PROJECT_SOURCE_DIR}/po/LINGUAS tq_catalog_languages REGEX "^[^#]")
 
 # Compiles every language's catalog, checked (msgfmt --check), into the
-# source of the table `target` is built with. Without msgfmt the game is
-# built in English alone.
+# source of the table `target` is built with, and installs them on Linux and
+# macOS. Without msgfmt the game is built in English alone.
 function(tq_embed_catalogs target)
   set(languages ${tq_catalog_languages})
   if(NOT TALLYQUIBBLE_MSGFMT)
@@ -142,4 +146,13 @@ function(tq_embed_catalogs target)
                      DEPENDS ${compiled} ${PROJECT_SOURCE_DIR}/cmake/catalogs.cmake ${PROJECT_SOURCE_DIR}/po/LINGUAS
                      VERBATIM)
   target_sources(${target} PRIVATE ${source})
+  # Where the platform's convention puts a program's catalogs, so that a
+  # translator's newer file there is read in place of the one built in
+  # (src/platform/posix_language.cpp). Windows finds no catalog in a folder.
+  if(NOT WIN32)
+    foreach(language IN LISTS languages)
+      install(FILES ${folder}/${language}.mo DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES
+              RENAME ${PROJECT_NAME}.mo)
+    endforeach()
+  endif()
 endfunction()

@@ -2,8 +2,9 @@
 # The Debian package holds what a Debian game package holds, as Debian's
 # tools see it: the files and their owners, the control fields, a stripped
 # program, the manual page and changelog compressed as Debian compresses
-# them, a machine-readable copyright and a desktop entry that starts the
-# packaged program in a terminal. Nothing is installed on this machine.
+# them, a machine-readable copyright, a desktop entry that starts the
+# packaged program in a terminal, and the message catalogs where gettext
+# keeps them. Nothing is installed on this machine.
 #
 #   deb_files.sh BUILD_DIR VERSION
 set -euo pipefail
@@ -30,6 +31,12 @@ cat >"$scratch/expected" <<'LIST'
 ./usr/share/icons/hicolor/512x512/apps/tallyquibble.png
 ./usr/share/icons/hicolor/64x64/apps/tallyquibble.png
 ./usr/share/icons/hicolor/scalable/apps/tallyquibble.svg
+./usr/share/locale/de/LC_MESSAGES/tallyquibble.mo
+./usr/share/locale/es/LC_MESSAGES/tallyquibble.mo
+./usr/share/locale/fr/LC_MESSAGES/tallyquibble.mo
+./usr/share/locale/ja/LC_MESSAGES/tallyquibble.mo
+./usr/share/locale/pt_BR/LC_MESSAGES/tallyquibble.mo
+./usr/share/locale/ru/LC_MESSAGES/tallyquibble.mo
 ./usr/share/man/man6/tallyquibble.6.gz
 ./usr/share/metainfo/org.example.tallyquibble.metainfo.xml
 LIST

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The RPM holds what a Fedora or openSUSE game package holds, as rpm sees
 # it: the program in /usr/bin, the manual page, the desktop entry, the
-# hicolor icons, the AppStream metainfo and the licence marked as such,
-# owned by root, and no folder the system owns. Its summary, description,
-# packager and program are the Debian package's, its changelog the same
-# release, and it needs the libraries the program links.
+# hicolor icons, the AppStream metainfo, the licence marked as such and the
+# message catalogs each marked with its language, owned by root, and no
+# folder the system owns. Its summary, description, packager, program and
+# catalogs are the Debian package's, its changelog the same release, and it
+# needs the libraries the program links.
 #
 #   rpm_files.sh BUILD_DIR VERSION SOURCE_DIR
 set -euo pipefail
@@ -35,6 +36,12 @@ cat >"$scratch/expected" <<'LIST'
 -rw-r--r-- root:root /usr/share/icons/hicolor/scalable/apps/tallyquibble.svg
 drwxr-xr-x root:root /usr/share/licenses/tallyquibble
 -rw-r--r-- root:root /usr/share/licenses/tallyquibble/LICENSE
+-rw-r--r-- root:root /usr/share/locale/de/LC_MESSAGES/tallyquibble.mo
+-rw-r--r-- root:root /usr/share/locale/es/LC_MESSAGES/tallyquibble.mo
+-rw-r--r-- root:root /usr/share/locale/fr/LC_MESSAGES/tallyquibble.mo
+-rw-r--r-- root:root /usr/share/locale/ja/LC_MESSAGES/tallyquibble.mo
+-rw-r--r-- root:root /usr/share/locale/pt_BR/LC_MESSAGES/tallyquibble.mo
+-rw-r--r-- root:root /usr/share/locale/ru/LC_MESSAGES/tallyquibble.mo
 -rw-r--r-- root:root /usr/share/man/man6/tallyquibble.6.gz
 -rw-r--r-- root:root /usr/share/metainfo/org.example.tallyquibble.metainfo.xml
 LIST
@@ -42,6 +49,16 @@ diff -u "$scratch/expected" "$scratch/files" || fail "the RPM's files differ fro
 [[ $(rpm -qp --licensefiles "$rpm") == /usr/share/licenses/tallyquibble/LICENSE ]] ||
   fail "the licence is not marked %license: $(rpm -qp --licensefiles "$rpm")"
 [[ $(query '%{PREFIXES}') == '(none)' ]] || fail "the RPM is relocatable: $(query '%{PREFIXES}')"
+# A catalog's language is the folder it is in, so that rpm leaves out the
+# languages a system does not keep; nothing else has a language.
+query '[%{FILELANGS}|%{FILENAMES}\n]' >"$scratch/languages"
+while IFS='|' read -r language file; do
+  if [[ $file =~ ^/usr/share/locale/([^/]+)/LC_MESSAGES/tallyquibble\.mo$ ]]; then
+    [[ $language == "${BASH_REMATCH[1]}" ]] || fail "$file is marked %lang($language)"
+  else
+    [[ -z $language ]] || fail "$file is marked %lang($language)"
+  fi
+done <"$scratch/languages"
 
 # The header, from the same facts as the .deb's control fields.
 [[ $(query '%{NAME} %{VERSION} %{RELEASE} %{LICENSE}') == "tallyquibble $version 1 MIT" ]] ||
@@ -71,7 +88,8 @@ dpkg -x "$deb" "$scratch/deb"
 cmp "$scratch/deb/usr/games/tallyquibble" "$scratch/rpm/usr/bin/tallyquibble" ||
   fail "the RPM's program is not the .deb's"
 for file in usr/share/man/man6/tallyquibble.6.gz usr/share/applications/org.example.tallyquibble.desktop \
-            usr/share/metainfo/org.example.tallyquibble.metainfo.xml; do
+            usr/share/metainfo/org.example.tallyquibble.metainfo.xml \
+            $(cd "$scratch/deb" && echo usr/share/locale/*/LC_MESSAGES/tallyquibble.mo); do
   cmp "$scratch/deb/$file" "$scratch/rpm/$file" || fail "the RPM's /$file is not the .deb's"
 done
 cmp "$source_dir/LICENSE" "$scratch/rpm/usr/share/licenses/tallyquibble/LICENSE" ||
