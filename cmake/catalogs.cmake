@@ -1,5 +1,6 @@
-# The game's message catalogs: po/tallyquibble.pot made from the sources by
-# xgettext, one po/LL.po per language (listed in po/LINGUAS), each compiled
+# The game's message catalogs: po/tallyquibble.pot made by xgettext from the
+# sources and from the desktop entry and the AppStream metainfo, one
+# po/LL.po per language (listed in po/LINGUAS), each compiled
 # by msgfmt into a .mo file that is built into the program (src/text), so
 # every platform reads the same catalogs with no installed locale. On Linux
 # and macOS the same files are installed where gettext keeps catalogs,
@@ -10,10 +11,14 @@
 # the template is made with. Run as a script (cmake -P) it does one of:
 #   MODE=embed   OUTPUT=<file.cpp> FOLDER=<.mo folder> LANGUAGES=<a,b,...>
 #                the C++ source holding the compiled catalogs
-#   MODE=update  SOURCE_DIR=<project>   the template made anew from the
-#                sources, and every language merged with it (msgmerge)
-#   MODE=check   SOURCE_DIR=<project> OUTPUT=<scratch file>   fails when
-#                the committed template is not the one the sources make
+#   MODE=update  SOURCE_DIR=<project> SCRATCH=<folder>   the template made
+#                anew from the sources, and every language merged with it
+#                (msgmerge)
+#   MODE=check   SOURCE_DIR=<project> OUTPUT=<scratch file> SCRATCH=<folder>
+#                fails when the committed template is not the one the
+#                sources make
+# SCRATCH is a folder of the build's, where the desktop entry and the
+# metainfo are filled in for xgettext.
 #   MODE=check_language  LANGUAGE=<ll> SOURCE_DIR=... MSGFMT=... MSGCMP=...
 #                fails unless po/<ll>.po passes msgfmt --check, holds every
 #                message of the template and translates them all
@@ -28,12 +33,46 @@ macro(tq_template_arguments)
       --package-name=tallyquibble)
 endmacro()
 
-function(tq_make_template source_dir output)
+# The desktop entry's keys a translator translates, for xgettext and for
+# msgfmt --desktop alike. Its Name is the game's name, never translated.
+set(tq_desktop_keywords --keyword --keyword=GenericName --keyword=Comment --keyword=Keywords)
+
+function(tq_make_template source_dir output scratch)
   find_program(tq_xgettext xgettext REQUIRED)
+
+  # The desktop entry and the metainfo as the build fills them in from the
+  # packages' facts, under their own names so each message names its file;
+  # without the releases, whose notes stay the changelog's. Each kind of
+  # file is a call of its own, joined with the messages before it; these
+  # keep their lines until the last call, so every file's messages stay in
+  # the order they are written in.
+  include(${source_dir}/packaging/facts.cmake)
+  include(${source_dir}/packaging/appstream.cmake)
+  tq_appstream_description(tq_description_xml "${tq_description}")
+  set(tq_releases_xml "")
+  set(desktop packaging/${tq_app_id}.desktop.in)
+  set(metainfo packaging/${tq_app_id}.metainfo.xml.in)
+  foreach(file IN ITEMS ${desktop} ${metainfo})
+    configure_file(${source_dir}/${file} ${scratch}/${file} @ONLY)
+  endforeach()
+  set(packaging_messages ${scratch}/packaging.pot)
+  file(REMOVE ${packaging_messages})
+  set(common --add-comments=TRANSLATORS: --package-name=tallyquibble --output=${packaging_messages})
+  execute_process(COMMAND ${tq_xgettext} ${common} --language=Desktop ${tq_desktop_keywords} ${desktop}
+                  WORKING_DIRECTORY ${scratch} RESULT_VARIABLE failed)
+  if(NOT failed)
+    execute_process(COMMAND ${tq_xgettext} ${common} --join-existing --its=${source_dir}/po/metainfo.its ${metainfo}
+                    WORKING_DIRECTORY ${scratch} RESULT_VARIABLE failed)
+  endif()
+  if(failed)
+    message(FATAL_ERROR "xgettext could not read the desktop entry and the metainfo")
+  endif()
+
   file(GLOB_RECURSE sources RELATIVE ${source_dir} ${source_dir}/src/*.cpp ${source_dir}/src/*.hpp)
   list(SORT sources)
   tq_template_arguments()
-  execute_process(COMMAND ${tq_xgettext} ${tq_xgettext_arguments} --output=${output} ${sources}
+  file(COPY_FILE ${packaging_messages} ${output})
+  execute_process(COMMAND ${tq_xgettext} ${tq_xgettext_arguments} --join-existing --output=${output} ${sources}
                   WORKING_DIRECTORY ${source_dir} RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "xgettext could not make the template")
@@ -71,7 +110,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
     file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
     file(REMOVE ${OUTPUT}.new)
   elseif(MODE STREQUAL "update")
-    tq_make_template(${SOURCE_DIR} ${SOURCE_DIR}/po/tallyquibble.pot)
+    tq_make_template(${SOURCE_DIR} ${SOURCE_DIR}/po/tallyquibble.pot ${SCRATCH})
     find_program(tq_msgmerge msgmerge REQUIRED)
     file(STRINGS ${SOURCE_DIR}/po/LINGUAS languages REGEX "^[^#]")
     foreach(language IN LISTS languages)
@@ -95,7 +134,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
                           "(${tq_update_catalogs_command}, then translate them):\n${missing}")
     endif()
   elseif(MODE STREQUAL "check")
-    tq_make_template(${SOURCE_DIR} ${OUTPUT})
+    tq_make_template(${SOURCE_DIR} ${OUTPUT} ${SCRATCH})
     tq_template_text(${OUTPUT} made)
     tq_template_text(${SOURCE_DIR}/po/tallyquibble.pot committed)
     if(NOT made STREQUAL committed)

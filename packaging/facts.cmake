@@ -1,7 +1,9 @@
 # What every package says of the game, written once: the desktop entry,
 # the AppStream metainfo, the Windows resources and CPack take it
-# (CMakeLists.txt here). The AppStream id is the project's contact domain
-# reversed (README.md).
+# (CMakeLists.txt here), and the message template takes the summary and the
+# description's paragraphs from the desktop entry and metainfo they fill
+# in (cmake/catalogs.cmake), so translators see them as a player does. The
+# AppStream id is the project's contact domain reversed (README.md).
 set(tq_app_id org.example.tallyquibble)
 set(tq_name Tallyquibble)
 set(tq_summary "Make the last number even or odd with the ten digits")
