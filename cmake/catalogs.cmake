@@ -5,10 +5,11 @@
 # every platform reads the same catalogs with no installed locale. On Linux
 # and macOS the same files are installed where gettext keeps catalogs,
 # share/locale/LL/LC_MESSAGES/tallyquibble.mo, and the game reads the
-# installed one first.
+# installed one first. msgfmt also writes every language's words into the
+# desktop entry and the metainfo the packages install.
 #
-# Included by the build, it gives tq_embed_catalogs and the xgettext call
-# the template is made with. Run as a script (cmake -P) it does one of:
+# Included by the build, it gives tq_embed_catalogs, tq_translate_file and
+# the xgettext call the template is made with. Run as a script (cmake -P) it does one of:
 #   MODE=embed   OUTPUT=<file.cpp> FOLDER=<.mo folder> LANGUAGES=<a,b,...>
 #                the C++ source holding the compiled catalogs
 #   MODE=update  SOURCE_DIR=<project> SCRATCH=<folder>   the template made
@@ -33,8 +34,9 @@ macro(tq_template_arguments)
       --package-name=tallyquibble)
 endmacro()
 
-# The desktop entry's keys a translator translates, for xgettext and for
-# msgfmt --desktop alike. Its Name is the game's name, never translated.
+# The desktop entry's keys a translator translates. Its Name is the game's
+# name, never translated: xgettext leaves it out of the template, so no
+# catalog has it for msgfmt --desktop, which looks up Name too.
 set(tq_desktop_keywords --keyword --keyword=GenericName --keyword=Comment --keyword=Keywords)
 
 function(tq_make_template source_dir output scratch)
@@ -194,4 +196,36 @@ function(tq_embed_catalogs target)
               RENAME ${PROJECT_NAME}.mo)
     endforeach()
   endif()
+endfunction()
+
+# tq_translate_file(MODE ENGLISH OUTPUT): OUTPUT (in the current binary
+# folder, as ENGLISH) made from the English file ENGLISH with every
+# language's translations of its messages beside them, as msgfmt --desktop
+# (MODE desktop) or msgfmt --xml (MODE xml) writes them. msgfmt finds what
+# of an XML file it translates by the rules the system's gettext carries
+# for its kind; those for AppStream metainfo translate the summary and the
+# description as po/metainfo.its takes them out, and the catalogs have no
+# other of its messages. Without msgfmt, the English file.
+function(tq_translate_file mode english output)
+  set(english ${CMAKE_CURRENT_BINARY_DIR}/${english})
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${output})
+  if(NOT TALLYQUIBBLE_MSGFMT)
+    add_custom_command(OUTPUT ${output} COMMAND ${CMAKE_COMMAND} -E copy ${english} ${output}
+                       DEPENDS ${english} VERBATIM)
+    return()
+  endif()
+  if(mode STREQUAL "desktop")
+    set(options --desktop)
+  else()
+    set(options --xml)
+  endif()
+  set(catalogs ${PROJECT_SOURCE_DIR}/po/LINGUAS)
+  foreach(language IN LISTS tq_catalog_languages)
+    list(APPEND catalogs ${PROJECT_SOURCE_DIR}/po/${language}.po)
+  endforeach()
+  get_filename_component(name ${output} NAME)
+  add_custom_command(OUTPUT ${output}
+                     COMMAND ${TALLYQUIBBLE_MSGFMT} ${options} --template=${english} -d ${PROJECT_SOURCE_DIR}/po
+                             --output-file=${output}
+                     DEPENDS ${english} ${catalogs} COMMENT "Translating ${name}" VERBATIM)
 endfunction()

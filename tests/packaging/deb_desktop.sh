@@ -5,7 +5,8 @@
 # that desktop-file-validate passes without a remark; AppStream metainfo
 # that appstreamcli passes without a remark, alone and beside the desktop
 # entry, whose newest release is the package's version on its changelog
-# date. Nothing is installed on this machine.
+# date; both in every language the game speaks, its name left as it is.
+# Nothing is installed on this machine.
 #
 #   deb_desktop.sh BUILD_DIR VERSION SOURCE_DIR
 set -euo pipefail
@@ -70,6 +71,28 @@ summary=$(tag summary)
 [[ $(tag metadata_license) =~ ^(CC0-1.0|FSFAP|MIT)$ ]] ||
   fail "metainfo: metadata_license $(tag metadata_license) is not one AppStream calls permissive"
 grep -q '<content_rating type="oars-1\.[01]"' "$metainfo" || fail "metainfo: no OARS content rating"
+# Every language the game speaks: the desktop entry's kind of program, its
+# line and its search words, the metainfo's summary, at most 90 characters
+# as well, and each paragraph of its description. The game's name is the
+# same in every language, and the release notes are the changelog's.
+paragraphs=$(grep -c '^ *<p>' "$metainfo")
+((paragraphs > 0)) || fail "metainfo: no paragraph in the description"
+while read -r language; do
+  [[ -z $language || $language == \#* ]] && continue
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$desktop" || fail "desktop entry: no $key[$language]"
+  done
+  summary=$(sed -n "s|^ *<summary xml:lang=\"$language\">\(.*\)</summary>\$|\1|p" "$metainfo")
+  length=$(printf %s "$summary" | LC_ALL=C.UTF-8 wc -m)
+  ((length > 0 && length <= 90)) || fail "metainfo: the $language summary has $length characters, want 1 to 90"
+  (($(grep -c "^ *<p xml:lang=\"$language\">" "$metainfo") == paragraphs)) ||
+    fail "metainfo: the description has not all its $paragraphs paragraphs in $language"
+done <"$source_dir/po/LINGUAS"
+if grep -q '^Name\[' "$desktop" || grep -q '<name xml:lang=' "$metainfo"; then
+  fail "the game's name is translated"
+fi
+! sed -n '/<releases>/,/<\/releases>/p' "$metainfo" | grep -q 'xml:lang' || fail "metainfo: a release note is translated"
+
 binary=$(tag binary)
 [[ -x $root/usr/games/$binary || -x $root/usr/bin/$binary ]] ||
   fail "metainfo: provides the binary $binary that the package does not install"
