@@ -15,10 +15,10 @@ std::optional<std::vector<unsigned char>> installed_catalog(std::string_view fol
   path += '/';
   path += language;
   path += "/LC_MESSAGES/tallyquibble.mo";
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
   // Read through the stream, which turns a failed read (a folder by that
-  // name) into its bad state where the buffer alone would throw.
+  // name) into its bad state where the buffer alone would throw; a file
+  // that is not there reads as nothing.
+  std::ifstream file(path, std::ios::binary);
   std::vector<unsigned char> bytes;
   char block[4096];
   do {

@@ -220,10 +220,15 @@ TEST(InstalledCatalogInUse, IsNoneAndTheBuiltInOneSpeaksWhenTheSystemHasNone) {
   EXPECT_NE(text::translated("The Monkey"), "The Monkey");
 }
 
+// Each after German with an installed catalog, as the language in use is
+// all that was asked last.
 TEST(InstalledCatalogInUse, LeavesEnglishAndALanguageWithoutABuiltInCatalogInEnglish) {
   for (const std::string_view name : {"", "en", "sv"}) {
+    text::use_language("de", text::as_utf8, compiled(messages, false));
+    ASSERT_EQ(text::translated("The Monkey"), "Der Affe");
     const InLanguage language(name, compiled(messages, false));
     EXPECT_EQ(text::translated("The Monkey"), "The Monkey") << name;
+    EXPECT_EQ(text::translated_in("side keys", "eo"), "eo") << name;
     EXPECT_EQ(text::say("{0} is the winner!", "Mara"), "Mara is the winner!") << name;
   }
 }
