@@ -65,7 +65,7 @@ EM_JS(void, page_banner, (const char* banner), {
 // shows there; the C library's own stream would cost the page a stdio.
 EM_JS(void, console_errors, (const char* text, int count), {
   const lines = UTF8ToString(text, count).split('\n');
-  if (lines[lines.length - 1] === '') lines.pop();
+  if (lines[lines.length - 1].length === 0) lines.pop();
   for (const line of lines) console.error(line);
 });
 
