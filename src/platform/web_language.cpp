@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,14 +36,14 @@ EM_JS(int, page_languages, (char* buffer, int size), {
 
 // Fetches the catalog `name` through the page and gives its length, 0 for
 // none; its bytes wait in the module for catalog_copy.
-EM_ASYNC_JS(int, catalog_fetch, (const char* name), {
+EM_ASYNC_JS(int, catalog_fetch, (const char* name, int length), {
   Module.fetchedCatalog = null;
   if (typeof Module.gameCatalog !== 'function') return 0;
   try {
-    const bytes = await Module.gameCatalog(UTF8ToString(name));
+    const bytes = await Module.gameCatalog(UTF8ToString(name, length));
     if (bytes instanceof Uint8Array) Module.fetchedCatalog = bytes;
   } catch (error) {
-    console.warn('No catalog for ' + UTF8ToString(name) + ': ' + error);
+    console.warn('No catalog for ' + UTF8ToString(name, length) + ': ' + error);
   }
   return Module.fetchedCatalog ? Module.fetchedCatalog.length : 0;
 });
@@ -75,18 +76,17 @@ constexpr std::array<std::string_view, site_count> site_names = [] {
 // The one catalog the player's wishes pick, fetched once, the first time
 // the game asks what it has.
 std::span<const text::BuiltInCatalog> text::built_in_catalogs() {
-  static std::vector<unsigned char> bytes;
+  static std::unique_ptr<unsigned char[]> bytes;
   static BuiltInCatalog fetched;
   static bool asked = false;
   if (!asked) {
     asked = true;
     const std::string_view name = chosen_catalog(platform::language_wish(), site_names);
-    if (!name.empty()) {
-      bytes.resize(static_cast<std::size_t>(catalog_fetch(std::string(name).c_str())));
-      if (!bytes.empty()) {
-        catalog_copy(bytes.data());
-        fetched = {name, bytes};
-      }
+    const int size = name.empty() ? 0 : catalog_fetch(name.data(), static_cast<int>(name.size()));
+    if (size > 0) {
+      bytes.reset(new unsigned char[static_cast<std::size_t>(size)]);
+      catalog_copy(bytes.get());
+      fetched = {name, {bytes.get(), static_cast<std::size_t>(size)}};
     }
   }
   if (fetched.bytes.empty()) return {};
