@@ -50,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                     DisplayCase{0.0001, "0.0001"}, DisplayCase{0.00001, "1e-05"},
                     DisplayCase{544320, "544320"}, DisplayCase{-544320, "-544320"},
                     // six digits before the point leave no room for the tenths
-                    DisplayCase{123456.7, "123457"}),
+                    DisplayCase{123456.7, "123457"},
+                    // a five after the sixth digit and more after it is past
+                    // the half, even when only one digit more says so
+                    DisplayCase{12345651, "1.23457e+07"}, DisplayCase{12345650, "1.23456e+07"}),
     [](const testing::TestParamInfo<DisplayCase>& info) { return case_names::spelt(info.param.shown); });
 
 TEST(Display, ValueJustBelowATenthShowsTheTenth) {
