@@ -1,8 +1,8 @@
 // What the page tests and the page benchmark share: the built site served
 // on 127.0.0.1 (site_server.js), Debian's Chromium started headless
 // with a profile of its own, the terminal's screen read from the page's DOM,
-// and waits for the game's usual screens. Everything started here is
-// stopped by the matching close().
+// waits for the game's usual screens, and axe-core's findings. Everything
+// started here is stopped by the matching close().
 'use strict';
 
 const fs = require('node:fs');
@@ -143,7 +143,20 @@ function waitForPauseOrMove(page) {
   }, [pausePrompt, movePrompt]);
 }
 
+// axe-core's findings on the page as it is now, one line each. Its source
+// is evaluated through the driver, not added as a script element: a page
+// whose Content-Security-Policy allows only its own scripts would refuse an
+// inline one.
+/** @param {Page} page */
+async function axeViolations(page) {
+  await page.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
+  return page.evaluate(async () => {
+    const found = await /** @type {typeof import('axe-core')} */ (window.axe).run(document);
+    return found.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(' ')}`);
+  });
+}
+
 module.exports = {
   serveSite, launchChromium, openPage, screenLines, waitForScreen, waitForText,
-  movePrompt, pausePrompt, lastLine, waitForMenu, waitForTurn, waitForPauseOrMove,
+  movePrompt, pausePrompt, lastLine, waitForMenu, waitForTurn, waitForPauseOrMove, axeViolations,
 };

@@ -14,7 +14,7 @@ const driver = require('../support/page_driver');
 const { browserHarness } = require('../support/browser_harness');
 
 const {
-  waitForScreen, waitForText, waitForMenu, waitForTurn, waitForPauseOrMove, pausePrompt, lastLine,
+  waitForScreen, waitForText, waitForMenu, waitForTurn, waitForPauseOrMove, pausePrompt, lastLine, axeViolations,
 } = driver;
 
 const harness = browserHarness();
@@ -152,21 +152,6 @@ function assertFits(facts, width, height, touch) {
     assert.ok(facts.screen.bottom <= height, about);
     for (const button of facts.buttons) assert.ok(button.bottom <= height, about);
   }
-}
-
-// axe-core's source is evaluated through the driver, not added as a script
-// element: a page whose Content-Security-Policy allows only its own scripts
-// would refuse an inline one.
-const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-
-/** @param {Page} page */
-async function axeViolations(page) {
-  await page.evaluate(axeSource);
-  const result = await page.evaluate(async () => {
-    const found = await /** @type {typeof import('axe-core')} */ (window.axe).run(document);
-    return found.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(' ')}`);
-  });
-  return result;
 }
 
 for (const [name, profile] of Object.entries(profiles)) {
