@@ -62,12 +62,13 @@ function browserHarness({ sideBySide = 4 } = {}) {
      * @param {object} [options]
      * @param {import('puppeteer-core').Browser | import('puppeteer-core').BrowserContext} [options.context]
      * @param {string} [options.origin] another server of the same site
+     * @param {string} [options.query] the address's query, as `?lang=ja`
      * @param {(page: import('puppeteer-core').Page) => Promise<void>} [options.prepare]
      */
-    async openSite({ context, origin, prepare } = {}) {
+    async openSite({ context, origin, query = '', prepare } = {}) {
       const { page, problems } = await driver.openPage(context ?? started().chromium.browser);
       if (prepare) await prepare(page);
-      await page.goto(`${origin ?? started().site.origin}/`);
+      await page.goto(`${origin ?? started().site.origin}/${query}`);
       return { page, problems };
     },
     /**

@@ -2,12 +2,13 @@
 // headless Chromium loads the page from a static server on 127.0.0.1, keys
 // are typed one by one into the focused terminal (or come as text with no
 // key press, as voice typing and input methods send it), and what the player
-// sees, and what a screen reader is told, is read from the page's DOM. Each
-// whole game ends at Quit, the farewell and the page's "ended" state; no page
-// may log an error on the way.
+// sees, and what a screen reader is told, is read from the page's DOM, in
+// English and in the page's other languages. Each whole game ends at Quit,
+// the farewell and the page's "ended" state; no page may log an error on
+// the way.
 //
 // SITE_DIR: the built site. CHROMIUM: the browser. NODE_PATH: where npm put
-// puppeteer-core.
+// puppeteer-core and axe-core.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -930,5 +931,23 @@ test('Deutsch chosen in the menu: the page in German, the game told de, the keys
   assert.deepEqual(problems, []);
   await context.close();
 });
+
+// The game in another language, asked for by the address, played by keys;
+// the side question answered by that language's own letter.
+for (const translated of driver.translatedGames) {
+  test(`two players by keys in ${translated.lang}: the game and what a screen reader is told in it, no axe violations`, async () => {
+    const { page, problems } = await harness.openSite({ query: `?lang=${translated.lang}` });
+    await driver.playTranslatedGame(page, translated, {
+      press: (key) => page.keyboard.type(key),
+      name: async (prompt, name) => {
+        await waitForText(page, prompt);
+        await page.keyboard.type(`${name}\n`);
+      },
+      even: translated.even,
+    });
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+}
 
 harness.run('at a desk');

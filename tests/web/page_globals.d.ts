@@ -3,4 +3,5 @@ interface Window {
   keyPresses?: number;
   sameDocument?: boolean;
   axe?: typeof import('axe-core');
+  told?: string[];
 }
