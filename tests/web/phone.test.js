@@ -1,6 +1,7 @@
 // The built site on phones, tablets and desks, in Chromium's device
 // emulation: it fits every screen, a whole game plays by taps on the pad
-// alone, axe-core finds nothing to fault, and after one visit the game
+// alone (in Japanese and German too, told to a screen reader in that
+// language), axe-core finds nothing to fault, and after one visit the game
 // loads and plays with no server at all.
 //
 // SITE_DIR: the built site. CHROMIUM: the browser. NODE_PATH: where npm put
@@ -69,13 +70,14 @@ const profiles = {
 // from the start.
 /**
  * @param {string} profileName
- * @param {{ context?: import('puppeteer-core').BrowserContext, origin?: string }} [where]
+ * @param {{ context?: import('puppeteer-core').BrowserContext, origin?: string, query?: string }} [where]
  */
-function openAs(profileName, { context, origin } = {}) {
+function openAs(profileName, { context, origin, query } = {}) {
   const profile = profiles[profileName];
   return harness.openSite({
     context,
     origin,
+    query,
     async prepare(page) {
       if (profile.userAgent) await page.setUserAgent(profile.userAgent);
       await page.setViewport(profile.viewport);
@@ -203,20 +205,26 @@ async function tapKeys(page, keys) {
   for (const key of keys) await tap(page, key);
 }
 
+// The page's words on the pad and by it, in English.
+const englishWords = {
+  Enter: 'Enter', Backspace: 'Backspace', nameHint: 'Type your name with your phone\'s keyboard, then Enter.',
+};
+
 // A name given as a phone gives it: the page says to type it and opens the
 // keyboard on a tap; the letters come as text, with no key presses; the
-// pad's Enter ends it.
+// pad's Enter ends it. `words`: the page's, in its language.
 /**
  * @param {Page} page
  * @param {string} prompt
  * @param {string} name
+ * @param {{ Enter: string, Backspace: string, nameHint: string }} [words]
  */
-async function typeName(page, prompt, name) {
+async function typeName(page, prompt, name, words = englishWords) {
   await waitForText(page, prompt);
   await page.waitForFunction(() => getComputedStyle(/** @type {HTMLElement} */ (document.getElementById('name-hint'))).display !== 'none',
     { timeout: 10000 });
   const hint = await page.evaluate(() => String(document.getElementById('name-hint')?.textContent));
-  assert.match(hint, /Type your name/);
+  assert.ok(hint.includes(words.nameHint), hint);
   const showKeyboard = await page.$('#show-keyboard');
   assert.ok(showKeyboard, 'no button shows the keyboard');
   await showKeyboard.tap();
@@ -227,9 +235,9 @@ async function typeName(page, prompt, name) {
   const shows = (typed) => waitForScreen(page, (lines, [asked, wanted]) =>
     lines.some((line) => line.startsWith(asked) && line.endsWith(` ${wanted}`)), [prompt, typed]);
   await shows(`${name}x`);
-  await tap(page, 'Backspace');
+  await tap(page, words.Backspace);
   await shows(name);
-  await tap(page, 'Enter');
+  await tap(page, words.Enter);
 }
 
 // The pad as the game's wait shows it: Continue lit at a pause, and only
@@ -309,6 +317,23 @@ test('two players by taps alone, in an iPhone 13 held sideways', async () => {
   assert.deepEqual(problems, []);
   await page.close();
 });
+
+// The game in another language, by taps and the phone's keyboard alone:
+// the pad's keys go by their names in that language, as a screen reader
+// names them.
+for (const translated of driver.translatedGames) {
+  test(`two players by taps in ${translated.lang}: the game and what a screen reader is told in it, no axe violations`, async () => {
+    const { page, problems } = await openAs('small phone 360x640', { query: `?lang=${translated.lang}` });
+    const { words } = translated;
+    await driver.playTranslatedGame(page, translated, {
+      press: (key) => tap(page, key === ' ' ? words.Continue : key),
+      name: (prompt, name) => typeName(page, prompt, name, words),
+      even: 'e',  // the pad's, taken in every language
+    });
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+}
 
 test('one player against the Monkey by taps alone, on a Pixel 7', async () => {
   const { page, problems } = await openAs('Pixel 7');
