@@ -284,6 +284,10 @@ test('a person plays two players from the menu to Quit, then plays again', async
   await waitForMenu(page);
   await page.waitForFunction(() => [...document.querySelectorAll('#spoken p')]
     .some((line) => line.textContent === 'Tallyquibble'), { timeout: 30000 });
+  // The farewell came after the last game's last wait, so it was never
+  // told; the fresh game does not tell it either.
+  const toldAgain = await page.evaluate(() => [...document.querySelectorAll('#spoken p')].map((p) => String(p.textContent)));
+  assert.ok(!toldAgain.some((line) => line.includes('Thanks for playing!')), toldAgain.join('\n'));
   await quitAndSeeTheEnd(page);
 
   assert.deepEqual(problems, []);
