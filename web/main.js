@@ -225,11 +225,12 @@ export async function startPage({ createTallyquibble, gameCode, pageWords = asyn
   const send = (text) => queue.push(text);
   const tell = narrator(element('spoken'));
   const fit = fitToScreen(screen, touch);
+  const pad = padKeys(element('pad'), send);
   /** @type {Part[]} */
   const parts = [
     typingField({ field: screen.field, screen: screen.screen, composing: element('composing'),
       hasSelection: screen.hasSelection, send }),
-    padKeys(element('pad'), send),
+    pad,
     focusOnPress(screen, host),
     tell,
     fit,
@@ -243,6 +244,10 @@ export async function startPage({ createTallyquibble, gameCode, pageWords = asyn
   let answers = 0;
   let runs = 0;
   let offlineAsked = false;
+  // What shows the pad the side keys of the run's game, once it has taken
+  // up its language: at its first wait.
+  /** @type {(() => void) | null} */
+  let showSideKeys = null;
 
   /**
    * The page in a language the menu chose, and a fresh run in it, unless
@@ -265,6 +270,10 @@ export async function startPage({ createTallyquibble, gameCode, pageWords = asyn
   function waitingFor(kind) {
     if (kind) document.body.dataset.wait = kind;
     else delete document.body.dataset.wait;
+    if (kind && showSideKeys) {
+      showSideKeys();
+      showSideKeys = null;
+    }
     // The offline copy is asked for at the first game's first wait, once
     // the title is drawn: its downloads and its worker's start never compete
     // with the first frames on a slow phone. That is still before the first
@@ -327,6 +336,10 @@ export async function startPage({ createTallyquibble, gameCode, pageWords = asyn
       // The game's own answer of a character's cells; its banner comes as
       // it starts (gameBanner).
       screen.useCells(game._tallyquibble_cells_of);
+      showSideKeys = () => {
+        const keys = game._tallyquibble_side_keys();
+        pad.useSideKeys(String.fromCharCode(keys >> 8), String.fromCharCode(keys & 0xff));
+      };
       gameState.textContent = '';
       document.body.classList.add('running');
       await game.ccall('main', 'number', [], [], { async: true }).catch(exitStatus);

@@ -128,6 +128,8 @@ async function startPage({ play, code = Promise.resolve(gameCode), touch = false
       },
       // The game's answer: a CJK ideograph takes two cells.
       _tallyquibble_cells_of: (/** @type {number} */ code) => (code >= 0x4e00 && code <= 0x9fff ? 2 : 1),
+      // The side keys: German's g and u in a German game, else e and o.
+      _tallyquibble_side_keys: () => (settings.gameLanguages?.[0] === 'de' ? 0x6775 : 0x656f),
       UTF8ToString: () => '',
     };
   };
@@ -574,6 +576,10 @@ test('main: the game is told the browser\'s language; one chosen in the menu is 
     assert.equal(document.activeElement, page.field);
     await until(() => page.waitsFor() === 'key', 'the fresh game\'s wait');
     assert.deepEqual(page.rows().filter((row) => row !== ''), ['Pick:']);
+    // The pad's side keys are the German game's.
+    const sideKeys = () => [...page.byId('pad').querySelectorAll('button[data-side]')]
+      .map((button) => `${/** @type {HTMLElement} */ (button).dataset.key}${button.textContent}`);
+    assert.deepEqual(sideKeys(), ['gg', 'uu']);
     // The next key is the fresh game's alone.
     page.press('7');
     await until(() => game.read.length === 2, 'the fresh game\'s key');
@@ -587,6 +593,7 @@ test('main: the game is told the browser\'s language; one chosen in the menu is 
     assert.deepEqual([page.runs.length, document.documentElement.lang], [3, 'ru']);
     assert.deepEqual(server.fetched, ['ru', 'de']);
     await until(() => page.waitsFor() === 'key', 'the Russian run\'s wait');
+    assert.deepEqual(sideKeys(), ['ee', 'oo']);
   } finally {
     await page.close();
   }

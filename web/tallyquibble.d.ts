@@ -32,6 +32,8 @@ export interface TallyquibbleModule {
   ccall(name: string, returns: string, types: string[], args: unknown[], options: { async: true }): Promise<number>;
   /** How many cells the screen gives a character: 0 for a mark, else 1 or 2. */
   _tallyquibble_cells_of(code: number): number;
+  /** The side question's keys in the game's language: even's code << 8 | odd's. */
+  _tallyquibble_side_keys(): number;
   UTF8ToString(address: number): string;
   /** The languages the game was asked to speak, as it was given them. */
   gameLanguages?: string[] | string;

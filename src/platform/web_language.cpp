@@ -93,6 +93,17 @@ std::span<const text::BuiltInCatalog> text::built_in_catalogs() {
   return {&fetched, 1};
 }
 
+extern "C" {
+
+// The side question's two keys in the language in use, even's in the high
+// byte, odd's in the low: the page's pad shows them as the question does.
+EMSCRIPTEN_KEEPALIVE int tallyquibble_side_keys() {
+  const text::SideKeys keys = text::side_keys();
+  return keys.even << 8 | keys.odd;
+}
+
+}  // extern "C"
+
 namespace platform {
 
 LanguageWish language_wish() {

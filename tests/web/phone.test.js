@@ -328,7 +328,7 @@ for (const translated of driver.translatedGames) {
     await driver.playTranslatedGame(page, translated, {
       press: (key) => tap(page, key === ' ' ? words.Continue : key),
       name: (prompt, name) => typeName(page, prompt, name, words),
-      even: 'e',  // the pad's, taken in every language
+      even: translated.even,  // the pad shows the language's own, as the question does
     });
     assert.deepEqual(problems, []);
     await page.close();
