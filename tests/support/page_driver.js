@@ -358,5 +358,5 @@ async function playTranslatedGame(page, { lang, game, words }, answers) {
 module.exports = {
   serveSite, launchChromium, openPage, screenLines, waitForScreen, waitForText,
   movePrompt, pausePrompt, lastLine, waitForMenu, waitForTurn, waitForPauseOrMove,
-  axeViolations, translatedGames, playTranslatedGame,
+  axeViolations, translatedGames, playTranslatedGame, transcriptMoves,
 };

@@ -242,19 +242,7 @@ test('a person plays two players from the menu to Quit, then plays again', async
 
   // Each move: whose turn, the number before it, the keys, and the
   // equation the next screen shows.
-  const moves = [
-    ['Bob', '7', '*3', '7 * 3 = 21'],
-    ['Ann', '21', '+1', '21 + 1 = 22'],
-    ['Bob', '22', '*3', null],  // 3 is used: refused
-    ['Bob', '22', '-2', '22 - 2 = 20'],
-    ['Ann', '20', '/4', '20 / 4 = 5'],
-    ['Bob', '5', '+5', '5 + 5 = 10'],
-    ['Ann', '10', '*6', '10 * 6 = 60'],
-    ['Bob', '60', '/8', '60 / 8 = 7.5'],
-    ['Ann', '7.5', '+9', '7.5 + 9 = 16.5'],
-    ['Bob', '16.5', '-0', null],  // the last digit: the final screen follows
-  ];
-  for (const [player, current, keys, equation] of moves) {
+  for (const [player, current, keys, equation] of driver.transcriptMoves) {
     await waitForTurn(page, String(player), String(current));
     for (const key of String(keys)) await page.keyboard.type(key);
     if (equation) {
