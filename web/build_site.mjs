@@ -82,17 +82,16 @@ for (const icon of manifest.icons) {
   icon.src = renamed.get(icon.src);
 }
 /**
- * The manifest in a language: its name and description in it.
+ * The manifest in a language: its name and description, which are page
+ * words (page_text.js's manifestWords), in it; the rest as
+ * manifest.webmanifest has it.
  * @param {string} lang
  * @param {import('./page_text.js').Words} words
  */
 const manifestIn = (lang, words) => JSON.stringify({
-  ...manifest, lang, name: words.pageText(manifestWords.name), short_name: words.pageText(manifestWords.name),
-  description: words.pageText(manifestWords.description),
+  name: words.pageText(manifestWords.name), short_name: words.pageText(manifestWords.name),
+  description: words.pageText(manifestWords.description), ...manifest, lang,
 });
-if (manifest.description !== manifestWords.description || manifest.name !== manifestWords.name) {
-  throw new Error('manifest.webmanifest: its name and description are page_text.js\'s manifestWords');
-}
 // The English one is what index.html names; the page names another once it
 // speaks another language (page_text.js).
 writeHashed('manifest.webmanifest', manifestIn('en', translator()));

@@ -81,6 +81,11 @@ test('each language has its own page words, game catalog and manifest, and the s
     assert.ok(manifest.icons.every((/** @type {{ src: string }} */ { src }) => fs.existsSync(path.join(siteDir, src))), tag);
     assert.ok(fs.existsSync(path.join(siteDir, `catalog-${tag.replace('-', '_')}.mo`)), tag);
   }
+  // The one index.html names speaks English.
+  const english = JSON.parse(fs.readFileSync(path.join(siteDir,
+    String(indexHtml.match(/<link rel="manifest" href="([^"]+)"/)?.[1])), 'utf8'));
+  assert.deepEqual([english.lang, english.name, english.short_name, english.description], ['en', 'Tallyquibble',
+    'Tallyquibble', 'Reach an even or odd number with + - * / and the digits 0 to 9, each used once.']);
 });
 
 test("the page's script and style are minified", async () => {
