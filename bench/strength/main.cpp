@@ -21,5 +21,11 @@ int main(int argc, char** argv) {
   }
   const Simulations simulated = simulate(options.games, options.draw_values);
   const Solved solved = solve(options.draw_values);
-  return print_table(stdout, simulated, solved, options.draw_values) ? 0 : 1;
+  const bool agrees = print_table(stdout, simulated, solved, options.draw_values);
+  // A table that could not be written whole is no table: say so, and fail.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::perror("tq_strength_table: writing the table");
+    return 1;
+  }
+  return agrees ? 0 : 1;
 }
